@@ -1,0 +1,83 @@
+# The kinds of target. Each takes the sources that lie in its folder and the libraries it is given.
+
+set(standard_headers <algorithm> <array> <functional> <map> <memory> <optional> <set> <span>
+    <stdexcept> <string> <unordered_map> <variant> <vector>)
+set(core_headers ${standard_headers} <QDate> <QDir> <QFile> <QFileInfo> <QHash> <QLocale> <QString> <QStringList>)
+set(widget_headers ${core_headers} <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QGroupBox> <QHeaderView>
+    <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QPainter> <QPlainTextEdit> <QPointer> <QProgressBar>
+    <QPushButton> <QRadioButton> <QStyledItemDelegate> <QTabWidget> <QTableView> <QTimer>)
+
+function(duzo_precompile name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LINKS")
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
+endfunction()
+
+duzo_precompile(pch_core HEADERS ${core_headers} LINKS Qt6::Core)
+duzo_precompile(pch_widgets HEADERS ${widget_headers} LINKS Qt6::Widgets)
+duzo_precompile(pch_tests HEADERS ${widget_headers} <gmock/gmock.h> <gtest/gtest.h> LINKS Qt6::Widgets GTest::gmock)
+
+function(duzo_add_folder target folder pch)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    target_sources(${target} PRIVATE ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+endfunction()
+
+# A library without widgets: duzo_library(billing core)
+function(duzo_library name)
+    add_library(${name} STATIC)
+    duzo_add_folder(${name} ${CMAKE_CURRENT_SOURCE_DIR} pch_core)
+    target_link_libraries(${name} PUBLIC Qt6::Core ${ARGN})
+endfunction()
+
+# A library with widgets, from this folder or one below: duzo_widget_library(widgets . values)
+function(duzo_widget_library name folder)
+    add_library(${name} STATIC)
+    duzo_add_folder(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${folder} pch_widgets)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARGN})
+endfunction()
+
+# A subject's two storeys: its rules, and its windows/ as <name>_windows.
+# duzo_subject(billing RULES scheduling WINDOWS paper_windows)
+function(duzo_subject name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "RULES;WINDOWS")
+    duzo_library(${name} core ${arg_RULES})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/windows)
+        duzo_widget_library(${name}_windows windows ${name} core_windows ${arg_WINDOWS})
+        set_property(GLOBAL APPEND PROPERTY DUZO_SUBJECT_WINDOWS ${name}_windows)
+    endif()
+endfunction()
+
+# A program: duzo_program(Shrinker widgets sql)
+function(duzo_program name)
+    add_executable(${name})
+    duzo_add_folder(${name} ${CMAKE_CURRENT_SOURCE_DIR} pch_widgets)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets ${ARGN})
+endfunction()
+
+# The tests of one folder, as <folder>_tests and labelled <folder>: duzo_tests(harness)
+include(GoogleTest)
+function(duzo_tests)
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    add_executable(${folder}_tests)
+    duzo_add_folder(${folder}_tests ${CMAKE_CURRENT_SOURCE_DIR} pch_tests)
+    target_link_libraries(${folder}_tests PRIVATE test_main ${ARGN})
+    # Tests spend their time in the libraries; optimising them only slows the build.
+    set_property(TARGET ${folder}_tests APPEND PROPERTY COMPILE_OPTIONS -O0)
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${folder})
+endfunction()
+set_property(TARGET pch_tests APPEND PROPERTY COMPILE_OPTIONS -O0)
+
+# Adds every folder below this one that has a CMakeLists.txt, but for those named.
+function(duzo_subdirectories)
+    file(GLOB lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        if(NOT folder IN_LIST ARGN)
+            add_subdirectory(${folder})
+        endif()
+    endforeach()
+endfunction()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace duzo {
+
+/// The lock file beside a database, which keeps every other program out while this lives.
+/// The system releases it when a program dies, so it is never stale.
+class DatabaseLock {
+public:
+    /// Nothing when another holds the lock. Throws when the folder cannot be written.
+    static std::unique_ptr<DatabaseLock> TryAcquire(const QString& databasePath);
+
+    ~DatabaseLock();
+    DatabaseLock(const DatabaseLock&) = delete;
+    DatabaseLock& operator=(const DatabaseLock&) = delete;
+
+private:
+    DatabaseLock(QByteArray path, int descriptor) : mPath(std::move(path)), mDescriptor(descriptor) {}
+
+    QByteArray mPath;
+    int mDescriptor;
+};
+
+} // namespace duzo

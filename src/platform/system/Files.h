@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/system/Seam.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace duzo {
+
+// Each of these throws a Failure that names the file and the reason. A file is written under a temporary
+// name, flushed to the disk and renamed into place: it is whole, or the earlier one is still there.
+
+enum class Readers { AsUsual, OwnerOnly };
+
+QByteArray ReadFile(const QString& path);
+void WriteFileSafely(const QString& path, QByteArrayView contents, Readers readers = Readers::AsUsual);
+void CopyFileSafely(const QString& from, const QString& to);
+
+/// Renames a finished file over another in the same folder.
+void ReplaceFile(const QString& finished, const QString& target);
+
+/// A file that is not there counts as removed.
+void RemoveFile(const QString& path);
+void EnsureFolder(const QString& path);
+
+enum class FileStep { Read, Create, Write, Flush, Rename, Remove, MakeFolder };
+
+/// Called before each step of the above. Tests throw from here to stand in for a full or failing disk.
+extern Seam<void(FileStep, const QString& path)> BeforeFileStep;
+
+} // namespace duzo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace duzo {
+
+// Folders are given without a closing slash.
+
+/// The writable folder of settings files, the log, documents and backups; made when missing.
+/// It is the one that DUZO_HOME names, else "kestros-duzo" in the user's data directory.
+QString ProgramFolder();
+
+/// Where the executable lies, and with it the sibling programs, plugins and fonts.
+QString InstallFolder();
+
+/// The folder of the per-user settings; made when missing.
+QString SettingsFolder();
+
+QString GetFileNameFromPath(const QString& path);
+
+/// The path of a folder's file of this name, in whatever letter case it is there; as given when it is not.
+QString FindFileIgnoringCase(const QString& folder, const QString& name);
+
+} // namespace duzo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/system/Seam.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <chrono>
+
+namespace duzo {
+
+// Programs are started with a list of arguments, never through a shell.
+
+/// Starts a program and does not wait for it. False when it could not be started.
+extern Seam<bool(const QString& program, const QStringList& arguments)> StartProgram;
+
+/// Opens a file with the desktop's program for its kind, through StartProgram.
+bool OpenDocument(const QString& path);
+
+struct ProgramResult {
+    int exitCode = 0;
+    QByteArray output;
+    QByteArray errors;
+};
+
+/// Runs a program to its end. Throws when it cannot be started, crashes or outlasts the time limit.
+ProgramResult RunProgram(const QString& program, const QStringList& arguments,
+                         std::chrono::milliseconds limit);
+
+} // namespace duzo

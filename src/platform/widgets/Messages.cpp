@@ -1,0 +1,121 @@
+#include "platform/widgets/Messages.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace duzo {
+namespace {
+
+QMessageBox::Icon QtIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton QtButton(Answer answer)
+{
+    constexpr std::array buttons{QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No,
+                                 QMessageBox::Retry};
+    return buttons.at(static_cast<std::size_t>(answer));
+}
+
+/// The last is also what Esc and the close box give.
+std::vector<Answer> AnswersOf(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::OkCancel:
+        return {Answer::Ok, Answer::Cancel};
+    case Buttons::YesNo:
+        return {Answer::Yes, Answer::No};
+    case Buttons::YesNoCancel:
+        return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Buttons::RetryCancel:
+        return {Answer::Retry, Answer::Cancel};
+    case Buttons::Ok:
+        break;
+    }
+    return {Answer::Ok};
+}
+
+/// A question asked during long work is answered with the usual pointer.
+auto UsualPointer()
+{
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    return qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+}
+
+Answer ShowMessageBox(const Message& message)
+{
+    const auto pointer = UsualPointer();
+    const std::vector<Answer> answers = AnswersOf(message.buttons);
+    QMessageBox box(QtIcon(message.icon), message.title, message.text, {}, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    for (const Answer answer : answers)
+        box.addButton(QtButton(answer));
+    box.setDefaultButton(QtButton(message.defaultAnswer.value_or(answers.front())));
+    box.setEscapeButton(QtButton(answers.back()));
+
+    const int pressed = box.exec();
+    const auto given = std::ranges::find(answers, pressed, QtButton);
+    return given == answers.end() ? answers.back() : *given;
+}
+
+std::optional<QString> ShowInputBox(const TextQuestion& question)
+{
+    const auto pointer = UsualPointer();
+    bool answered = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), question.title, question.prompt,
+                                               QLineEdit::Normal, question.proposal, &answered);
+    return answered ? std::optional(text) : std::nullopt;
+}
+
+std::optional<QString> ShowFileChooser(const FileQuestion& question)
+{
+    const auto pointer = UsualPointer();
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), question.title,
+                                                      question.folder, question.filter);
+    return path.isEmpty() ? std::nullopt : std::optional(path);
+}
+
+} // namespace
+
+Seam<Answer(const Message&)> ShowMessage(ShowMessageBox);
+Seam<std::optional<QString>(const TextQuestion&)> AskForText(ShowInputBox);
+Seam<std::optional<QString>(const FileQuestion&)> AskForFile(ShowFileChooser);
+
+void Refuse(const QString& text, QWidget* field)
+{
+    ShowMessage({text, Icon::Exclamation});
+    if (field)
+        field->setFocus();
+}
+
+void Inform(const QString& text, const QString& title)
+{
+    ShowMessage({text, Icon::Information, Buttons::Ok, title});
+}
+
+void Alert(const QString& text, const QString& title)
+{
+    ShowMessage({text, Icon::Critical, Buttons::Ok, title});
+}
+
+bool Confirm(const QString& question, const QString& title)
+{
+    return ShowMessage({question, Icon::Question, Buttons::YesNo, title}) == Answer::Yes;
+}
+
+} // namespace duzo

@@ -1,0 +1,115 @@
+#include "platform/sql/Database.h"
+#include "platform/sql/DatabaseLock.h"
+#include "platform/system/Files.h"
+#include "support/sandbox/Sandbox.h"
+
+namespace duzo {
+namespace {
+
+using testing::ElementsAre;
+
+class Databases : public SandboxTest {
+protected:
+    Databases() { database.Execute("CREATE TABLE Items (Item ANY UNIQUE) STRICT"); }
+
+    template <class T>
+    Value Stored(const T& value)
+    {
+        return database.Execute("SELECT ?", value).Scalar();
+    }
+    void Add(const QString& item) { database.Execute("INSERT INTO Items VALUES (?)", item); }
+    std::vector<QString> Items()
+    {
+        return database.Execute("SELECT Item FROM Items ORDER BY 1").List<QString>();
+    }
+
+    Database database{Path("test.db"), Database::Mode::Create};
+};
+
+TEST_F(Databases, ValuesAreStoredInTheirOneFormAndReadBack)
+{
+    EXPECT_TRUE(Stored("").IsNull());
+    EXPECT_FALSE(Stored(SQL("")).IsNull());
+    EXPECT_TRUE(Stored(QDate()).IsNull());
+    EXPECT_EQ(Stored("O'Né\t€\na\r\nb"), Value(QString("O'Né €\r\na\r\nb")));
+    EXPECT_EQ(Stored("a\r\nb").Text(), "a\nb");
+    EXPECT_EQ(Stored(Day("2025-03-04")).Text(), "2025-03-04 00:00:00");
+    EXPECT_EQ(Stored(-12.3456_dollars).Integer(), -123456);
+    EXPECT_EQ(Stored(std::nullopt).As<std::optional<Money>>(), std::nullopt);
+    EXPECT_EQ(Stored(0_dollars).As<std::optional<Money>>(), 0_dollars);
+}
+
+TEST_F(Databases, MistakesInAStatementAreFailures)
+{
+    EXPECT_THROW(database.Execute("SELECT Nothing FROM Items"), DatabaseFailure);
+    EXPECT_THROW(database.Execute("SELECT ?, ?", 1), Failure);
+    EXPECT_THROW(database.Execute("SELECT 1; DELETE FROM Items"), Failure);
+    EXPECT_THROW(database.Execute("SELECT 1 AS One")[0]["Two"], Failure);
+}
+
+TEST_F(Databases, AnItemThatFailsIsUndoneAloneAndNothingStaysWithoutCommit)
+{
+    {
+        DatabaseTransaction all(database);
+        Add("a");
+        try {
+            DatabaseTransaction item(database);
+            Add("b");
+            Add("a");
+            ADD_FAILURE() << "The duplicate was accepted";
+        } catch (const DatabaseFailure& failure) {
+            EXPECT_TRUE(failure.IsRefusedRow());
+        }
+        Add("c");
+        all.Commit();
+    }
+    {
+        const DatabaseTransaction abandoned(database);
+        DatabaseTransaction item(database);
+        Add("d");
+        item.Commit();
+    }
+    EXPECT_THAT(Items(), ElementsAre("a", "c"));
+}
+
+TEST_F(Databases, WorkCannotGoOnAfterTheWholeTransactionWasLost)
+{
+    {
+        DatabaseTransaction all(database);
+        Add("a");
+        EXPECT_THROW(database.Execute("INSERT OR ROLLBACK INTO Items VALUES ('a')"), DatabaseFailure);
+        EXPECT_THROW(Add("b"), DatabaseFailure);
+        EXPECT_THROW(all.Commit(), DatabaseFailure);
+    }
+    EXPECT_THAT(Items(), ElementsAre());
+}
+
+TEST_F(Databases, OnlyAFileThatIsNoDatabaseCountsAsDamaged)
+{
+    const auto isDamage = [this](const char* name) {
+        try {
+            const Database opened(Path(name), Database::Mode::ReadWrite);
+            ADD_FAILURE() << name << " was opened";
+            return false;
+        } catch (const DatabaseFailure& failure) {
+            return failure.IsDamage();
+        }
+    };
+    WriteFileSafely(Path("letter.db"), QByteArray(5000, 'x'));
+    EXPECT_TRUE(isDamage("letter.db"));
+    EXPECT_FALSE(isDamage("missing.db"));
+    EXPECT_FALSE(QFile::exists(Path("missing.db")));
+}
+
+TEST_F(Databases, TheLockHasOneHolderByWhateverPath)
+{
+    QFile::link(Path("test.db"), Path("link.db"));
+    auto lock = DatabaseLock::TryAcquire(Path("test.db"));
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(DatabaseLock::TryAcquire(Path("link.db")));
+    lock.reset();
+    EXPECT_TRUE(DatabaseLock::TryAcquire(Path("link.db")));
+}
+
+} // namespace
+} // namespace duzo

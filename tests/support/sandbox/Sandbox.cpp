@@ -1,0 +1,58 @@
+#include "support/sandbox/Sandbox.h"
+
+#include "platform/system/Clock.h"
+#include "platform/system/Programs.h"
+#include "platform/values/Formats.h"
+
+namespace duzo {
+
+QDate Day(const QString& text)
+{
+    return Moment(text).day;
+}
+
+DateTime Moment(const QString& text)
+{
+    const DateTime moment = DateTime::FromStoredText(text);
+    EXPECT_FALSE(moment.IsNull()) << "Not a date: " << text;
+    return moment;
+}
+
+void PrepareHeadlessProcess()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    // The offscreen platform remarks on everything that only a window manager can do.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (!text.startsWith("This plugin does not support") && !text.contains("XDG_RUNTIME_DIR"))
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+}
+
+Sandbox::Sandbox()
+{
+    const std::pair<const char*, QString> environment[] = {
+        {"HOME", Path()},
+        {"DUZO_HOME", Path("program")},
+        {"XDG_CONFIG_HOME", Path("config")},
+        {"XDG_DATA_HOME", Path("data")},
+    };
+    for (const auto& [name, value] : environment) {
+        mFormerEnvironment[name] = qgetenv(name);
+        qputenv(name, QFile::encodeName(value));
+    }
+    SetUserLocale(QLocale(QLocale::English, QLocale::Australia));
+    SetClock(Moment("2025-03-12 10:30:00"));
+    mStartProgram = StartProgram.Replace([this](const QString& program, const QStringList& arguments) {
+        startedPrograms.push_back(QStringList{program} + arguments);
+        return true;
+    });
+}
+
+Sandbox::~Sandbox()
+{
+    for (const auto& [name, value] : mFormerEnvironment)
+        qputenv(name.constData(), value);
+}
+
+} // namespace duzo

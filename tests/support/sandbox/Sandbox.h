@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/system/Seam.h"
+#include "support/sandbox/Printers.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace duzo {
+
+/// Day("2025-03-04"), Moment("2025-03-04 13:05:00").
+QDate Day(const QString& text);
+DateTime Moment(const QString& text);
+
+/// To be called before the QApplication is made: no display is needed or used.
+void PrepareHeadlessProcess();
+
+/// A world of its own, for as long as it lives: an empty home with the program folder and the settings,
+/// Australian formats, the clock stopped on Wednesday 12 March 2025 at 10:30, and no other program started.
+class Sandbox {
+public:
+    Sandbox();
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    /// A path in the home.
+    QString Path(const QString& name = {}) const
+    {
+        return name.isEmpty() ? mHome.path() : mHome.filePath(name);
+    }
+
+    /// What would have been started: each program, followed by its arguments.
+    std::vector<QStringList> startedPrograms;
+
+private:
+    QTemporaryDir mHome;
+    std::map<QByteArray, QByteArray> mFormerEnvironment;
+    Replacement mStartProgram;
+};
+
+/// The fixture of tests that need a home but no database.
+class SandboxTest : public testing::Test, public Sandbox {};
+
+} // namespace duzo
