@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/paper/Document.h"
+#include "platform/system/Seam.h"
+
+class QPrinter;
+
+namespace duzo {
+
+/// The paper in the default printer; A4 when there is no printer.
+extern Seam<QPageSize::PageSizeId()> DefaultPrinterPaper;
+
+/// Asks for a printer and prints on it, as a job of this name, unless the user cancels.
+extern Seam<void(const Document&, const QString& name)> PrintDocument;
+
+/// Sets a printer's paper and orientation to the document's.
+void SetUpPrinter(QPrinter& printer, const Document& document);
+/// Prints every page, made smaller if the printer's paper has been changed to a smaller one.
+void PrintPages(QPrinter& printer, const Document& document);
+
+} // namespace duzo
