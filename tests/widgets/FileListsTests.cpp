@@ -1,0 +1,91 @@
+#include "platform/system/Volumes.h"
+#include "platform/widgets/FileLists.h"
+#include "support/sandbox/Sandbox.h"
+
+#include <QTest>
+
+namespace duzo {
+namespace {
+
+using testing::ElementsAre;
+
+class FileLists : public SandboxTest {
+protected:
+    FileLists()
+    {
+        for (const char* name : {"books/Archive", "books/.old", "books/zoo"})
+            QDir(Path()).mkpath(name);
+        for (const char* name : {"books/DATA.MDB", "books/copy.mdb", "books/notes.txt"})
+            QFile(Path(name)).open(QIODevice::WriteOnly);
+    }
+
+    static QStringList Entries(const QListWidget& list, int from = 0)
+    {
+        QStringList entries;
+        for (int row = from; row < list.count(); ++row)
+            entries << list.item(row)->text();
+        return entries;
+    }
+
+    static void DoubleClick(QListWidget& list, const QString& entry)
+    {
+        const QListWidgetItem* item = list.findItems(entry, Qt::MatchExactly).back();
+        list.scrollToItem(item);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+    }
+};
+
+TEST_F(FileLists, FoldersAreOpenedDownwardsAndUpwards)
+{
+    FolderList folders(nullptr, "Folder");
+    folders.show();
+    QStringList opened;
+    folders.Change.Connect([&] { opened << folders.Path(); });
+
+    EXPECT_TRUE(folders.SetPath(Path("books/")));
+    EXPECT_THAT(Entries(folders, folders.currentRow()), ElementsAre("books", "Archive", "zoo", ".old"));
+    EXPECT_TRUE(folders.SetPath(Path("books")));
+    EXPECT_FALSE(folders.SetPath(Path("missing")));
+    DoubleClick(folders, "zoo");
+    QTest::keyClick(&folders, Qt::Key_Up);
+    QTest::keyClick(&folders, Qt::Key_Return);
+
+    EXPECT_TRUE(folders.ShowDrive(VolumeRootOf(Path())));
+    EXPECT_FALSE(folders.ShowDrive(Path("books/zoo")));
+    EXPECT_THAT(opened, ElementsAre(Path("books"), Path("books/zoo"), Path("books")));
+}
+
+TEST_F(FileLists, FilesMatchInAnyCaseAndNoneIsChosenAtFirst)
+{
+    FileList files(nullptr, "File");
+    files.show();
+    QString opened;
+    files.DblClick.Connect([&] { opened = files.FilePath(); });
+    files.SetPattern("*.MDB");
+    files.SetPath(Path("books"));
+    EXPECT_THAT(Entries(files), ElementsAre("copy.mdb", "DATA.MDB"));
+    EXPECT_EQ(files.FilePath(), "");
+
+    DoubleClick(files, "copy.mdb");
+    EXPECT_EQ(opened, Path("books/copy.mdb"));
+    EXPECT_TRUE(files.SelectFile("data.mdb"));
+    EXPECT_EQ(files.FileName(), "DATA.MDB");
+    files.SetPath(Path("books/zoo"));
+    EXPECT_EQ(files.FileName(), "");
+}
+
+TEST_F(FileLists, APathLiesOnTheDeepestVolumeThatHoldsIt)
+{
+    const std::vector<Volume> volumes{{"/"}, {"/media/stick"}, {"/media/stick2"}};
+    EXPECT_EQ(VolumeRootOf("/media/stick", volumes), "/media/stick");
+    EXPECT_EQ(VolumeRootOf("/media/stick2/Archive/", volumes), "/media/stick2");
+    EXPECT_EQ(VolumeRootOf("/media/sticky", volumes), "/");
+
+    DriveList drives(nullptr, "Drive");
+    drives.SetDrive("/");
+    EXPECT_EQ(drives.Drive(), "/");
+    EXPECT_EQ(drives.currentData(), "/");
+}
+
+} // namespace
+} // namespace duzo
