@@ -24,9 +24,7 @@ std::vector<Volume> MountedVolumes()
 
 QString VolumeRootOf(const QString& path, const std::vector<Volume>& volumes)
 {
-    const auto closed = [](const QString& folder) {
-        return folder.endsWith(u'/') ? folder : folder + u'/';
-    };
+    const auto closed = [](const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; };
     const QString inside = closed(QDir::cleanPath(QDir(path).absolutePath()));
     QString deepest;
     for (const Volume& volume : volumes) {
