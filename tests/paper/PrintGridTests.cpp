@@ -1,8 +1,6 @@
 #include "platform/paper/windows/PrintGrid.h"
+#include "platform/widgets/Grid.h"
 #include "support/documents/Documents.h"
-
-#include <QStandardItemModel>
-#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -11,30 +9,19 @@ namespace {
 
 class GridPrinting : public testing::Test {
 protected:
-    GridPrinting()
-    {
-        model.setHorizontalHeaderLabels({"Key", "Paid", "Client", "Amount"});
-        grid.setModel(&model);
-        grid.hideColumn(0);
-    }
-
-    void AddRow(Qt::CheckState paid, const QString& client, const QString& amount)
-    {
-        auto* tick = new QStandardItem;
-        tick->setCheckState(paid);
-        model.appendRow({new QStandardItem("7"), tick, new QStandardItem(client), new QStandardItem(amount)});
-    }
-
     FakePrinters printers;
-    QStandardItemModel model;
-    QTableView grid;
+    Grid grid{nullptr,
+              "grdPayments",
+              {{.heading = "Key", .hidden = true},
+               {.heading = "Paid", .kind = ColumnKind::Tick},
+               {.heading = "Client"},
+               {.heading = "Amount", .kind = ColumnKind::Amount}}};
 };
 
 TEST_F(GridPrinting, PrintsTheShownColumnsWithTicksAndColours)
 {
-    AddRow(Qt::Checked, "Ng", "$55.00");
-    AddRow(Qt::Unchecked, "Abel", "$5.00");
-    model.item(1, 2)->setBackground(Qt::yellow);
+    grid.AddRow({.cells = {7, true, "Ng", 55_dollars}});
+    grid.AddRow({.colour = Qt::yellow, .cells = {8, false, "Abel", 5_dollars}});
 
     PrintGrid(grid, "Payments");
 
@@ -49,7 +36,7 @@ TEST_F(GridPrinting, PrintsTheShownColumnsWithTicksAndColours)
 
 TEST_F(GridPrinting, TurnsTheSheetForAWideGridAndWrapsOnlyItsWidestColumn)
 {
-    AddRow(Qt::Unchecked, QString("long name ").repeated(60), "$1,234,567.00");
+    grid.AddRow({.cells = {7, false, QString("long name ").repeated(60), 1234567_dollars}});
 
     PrintGrid(grid, "Client list");
 

@@ -1,9 +1,8 @@
 #include "platform/paper/windows/PrintGrid.h"
 
 #include "platform/paper/windows/Printing.h"
-
-#include <QHeaderView>
-#include <QTableView>
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridText.h"
 
 #include <algorithm>
 #include <numeric>
@@ -14,37 +13,26 @@ namespace {
 
 constexpr QColor kHeadingShade(0xE8, 0xE8, 0xE8);
 
-/// The model's numbers of the rows or columns that are not hidden, in the order shown.
-std::vector<int> ShownSections(const QHeaderView& header)
+QString TextOf(const Grid& grid, int row, int column)
 {
-    std::vector<int> sections;
-    for (int place = 0; place < header.count(); ++place)
-        if (!header.isSectionHidden(header.logicalIndex(place)))
-            sections.push_back(header.logicalIndex(place));
-    return sections;
+    if (grid.ColumnAt(column).kind == ColumnKind::Tick)
+        return grid.Value<bool>(row, column) ? "X" : "";
+    return grid.Text(row, column);
 }
 
-QString TextOf(const QModelIndex& cell)
+CellAlign AlignOf(Qt::Alignment alignment)
 {
-    if (cell.data(Qt::CheckStateRole).toInt() == Qt::Checked)
-        return QStringLiteral("X");
-    return cell.data().toString();
-}
-
-CellAlign AlignOf(const QModelIndex& cell)
-{
-    const int flags = cell.data(Qt::TextAlignmentRole).toInt();
-    if (flags & Qt::AlignHCenter || cell.data(Qt::CheckStateRole).isValid())
+    if (alignment & Qt::AlignHCenter)
         return CellAlign::Centre;
-    return flags & Qt::AlignRight ? CellAlign::Right : CellAlign::Left;
+    return alignment & Qt::AlignRight ? CellAlign::Right : CellAlign::Left;
 }
 
-void CopyColours(const QModelIndex& from, TableCell& to)
+/// Buttons mean nothing on paper.
+std::vector<int> PrintedColumns(const Grid& grid)
 {
-    if (const QVariant shading = from.data(Qt::BackgroundRole); shading.isValid())
-        to.shading = shading.value<QBrush>().color();
-    if (const QVariant colour = from.data(Qt::ForegroundRole); colour.isValid())
-        to.colour = colour.value<QBrush>().color();
+    std::vector<int> columns = grid.ShownColumns();
+    std::erase_if(columns, [&](int column) { return !grid.ColumnAt(column).buttons.empty(); });
+    return columns;
 }
 
 Twips WidthNeeded(const QString& text, const Typeface& typeface)
@@ -74,71 +62,60 @@ std::vector<TableColumn> FittedTo(Twips width, std::vector<TableColumn> columns)
     return columns;
 }
 
-class GridPrint {
-public:
-    explicit GridPrint(const QTableView& grid)
-        : mModel(*grid.model()), mRows(ShownSections(*grid.verticalHeader())),
-          mColumns(ShownSections(*grid.horizontalHeader()))
-    {}
-
-    Document Draw(const QString& title, QPageSize::PageSizeId paper) const
-    {
-        const std::vector<TableColumn> columns = NaturalColumns();
-        const bool upright = TotalWidth(columns) <= Document(paper).PrintableWidth();
-        Document document(paper, upright ? QPageLayout::Portrait : QPageLayout::Landscape);
-        document.SetFont({.points = 11, .bold = true});
-        document.AddParagraph(title);
-        document.MoveDown(0.1_in);
-
-        document.SetFont({});
-        document.StartTable(FittedTo(document.PrintableWidth(), columns));
-        QStringList headings;
-        for (const int column : mColumns)
-            headings << Heading(column);
-        document.SetHeaderRow(headings).Bold().Shade(kHeadingShade);
-        for (const int row : mRows)
-            CopyRow(row, document.AddRow());
-        document.EndTable();
-        return document;
+/// Each as wide as its longest text.
+std::vector<TableColumn> NaturalColumns(const Grid& grid, const std::vector<int>& printed)
+{
+    const Typeface plain(DocumentFont{});
+    const Typeface bold(DocumentFont{.bold = true});
+    std::vector<TableColumn> columns;
+    for (const int column : printed) {
+        Twips width = WidthNeeded(grid.ColumnAt(column).heading, bold);
+        for (int row = 0; row < grid.RowCount(); ++row)
+            width = std::max(width, WidthNeeded(TextOf(grid, row, column), plain));
+        columns.push_back({width, AlignOf(ColumnAlignment(grid.ColumnAt(column)))});
     }
+    return columns;
+}
 
-private:
-    QString Heading(int column) const { return mModel.headerData(column, Qt::Horizontal).toString(); }
+TableCell CellOf(const Grid& grid, int row, int column)
+{
+    const QColor shading = grid.RowAt(row).cellColours.value(column, grid.RowAt(row).colour);
+    const bool dark = shading.isValid() && qGray(shading.rgb()) < 128;
+    return {.text = TextOf(grid, row, column),
+            .align = AlignOf(CellAlignment(grid.ColumnAt(column), grid.Cell(row, column))),
+            .colour = dark ? Qt::white : Qt::black,
+            .shading = shading};
+}
 
-    /// Each as wide as its longest text.
-    std::vector<TableColumn> NaturalColumns() const
-    {
-        const Typeface plain(DocumentFont{});
-        const Typeface bold(DocumentFont{.bold = true});
-        std::vector<TableColumn> columns;
-        for (const int column : mColumns) {
-            Twips width = WidthNeeded(Heading(column), bold);
-            for (const int row : mRows)
-                width = std::max(width, WidthNeeded(TextOf(mModel.index(row, column)), plain));
-            columns.push_back({width, AlignOf(mModel.index(0, column))});
-        }
-        return columns;
-    }
-
-    void CopyRow(int row, TableRow& printed) const
-    {
-        for (std::size_t place = 0; place < mColumns.size(); ++place) {
-            const QModelIndex cell = mModel.index(row, mColumns[place]);
-            printed.cells[place].text = TextOf(cell);
-            CopyColours(cell, printed.cells[place]);
-        }
-    }
-
-    const QAbstractItemModel& mModel;
-    std::vector<int> mRows;
-    std::vector<int> mColumns;
-};
+void AddRows(Document& document, const Grid& grid, const std::vector<int>& printed)
+{
+    QStringList headings;
+    for (const int column : printed)
+        headings << grid.ColumnAt(column).heading;
+    document.SetHeaderRow(headings).Bold().Shade(kHeadingShade);
+    for (int row = 0; row < grid.RowCount(); ++row)
+        std::ranges::transform(printed, document.AddRow().cells.begin(),
+                               [&](int column) { return CellOf(grid, row, column); });
+}
 
 } // namespace
 
-void PrintGrid(const QTableView& grid, const QString& title)
+void PrintGrid(const Grid& grid, const QString& title)
 {
-    PrintDocument(GridPrint(grid).Draw(title, DefaultPrinterPaper()), title);
+    const std::vector<int> printed = PrintedColumns(grid);
+    const std::vector<TableColumn> columns = NaturalColumns(grid, printed);
+    const QPageSize::PageSizeId paper = DefaultPrinterPaper();
+    const bool upright = TotalWidth(columns) <= Document(paper).PrintableWidth();
+
+    Document document(paper, upright ? QPageLayout::Portrait : QPageLayout::Landscape);
+    document.SetFont({.points = 11, .bold = true});
+    document.AddParagraph(title);
+    document.MoveDown(0.1_in);
+    document.SetFont({});
+    document.StartTable(FittedTo(document.PrintableWidth(), columns));
+    AddRows(document, grid, printed);
+    document.EndTable();
+    PrintDocument(document, title);
 }
 
 } // namespace duzo
