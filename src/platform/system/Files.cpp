@@ -38,46 +38,39 @@ bool FlushToDisk(const QString& path)
     return flushed;
 }
 
-/// A file under a temporary name, which is removed unless it is put in place.
-class PendingFile {
-public:
-    PendingFile(const QString& target, Readers readers)
-        : mTarget(target), mFile(QFileInfo(target).dir().filePath(
-                               QString("~%1.tmp").arg(QRandomGenerator::global()->generate(), 0, 16)))
-    {
-        BeforeFileStep(FileStep::Create, mTarget);
-        const auto mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
-        const bool opened = readers == Readers::OwnerOnly
-                                ? mFile.open(mode, QFile::ReadOwner | QFile::WriteOwner)
-                                : mFile.open(mode);
-        if (!opened)
-            Fail(mTarget, "written", mFile.errorString());
-    }
-    ~PendingFile() { mFile.remove(); }
-    PendingFile(const PendingFile&) = delete;
-    PendingFile& operator=(const PendingFile&) = delete;
-
-    void Write(QByteArrayView bytes)
-    {
-        BeforeFileStep(FileStep::Write, mTarget);
-        if (!bytes.isEmpty() && mFile.write(bytes.data(), bytes.size()) != bytes.size())
-            Fail(mTarget, "written", mFile.errorString());
-    }
-
-    void PutInPlace()
-    {
-        mFile.close();
-        ReplaceFile(mFile.fileName(), mTarget);
-    }
-
-private:
-    QString mTarget;
-    QFile mFile;
-};
-
 } // namespace
 
 Seam<void(FileStep, const QString&)> BeforeFileStep([](FileStep, const QString&) {});
+
+PendingFile::PendingFile(const QString& target, Readers readers)
+    : mTarget(target),
+      mFile(QFileInfo(target).dir().filePath(QString("~%1.tmp").arg(QRandomGenerator::global()->generate(), 0, 16)))
+{
+    BeforeFileStep(FileStep::Create, mTarget);
+    const auto mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
+    const bool opened =
+        readers == Readers::OwnerOnly ? mFile.open(mode, QFile::ReadOwner | QFile::WriteOwner) : mFile.open(mode);
+    if (!opened)
+        Fail(mTarget, "written", mFile.errorString());
+}
+
+PendingFile::~PendingFile()
+{
+    mFile.remove();
+}
+
+void PendingFile::Write(QByteArrayView bytes)
+{
+    BeforeFileStep(FileStep::Write, mTarget);
+    if (!bytes.isEmpty() && mFile.write(bytes.data(), bytes.size()) != bytes.size())
+        Fail(mTarget, "written", mFile.errorString());
+}
+
+void PendingFile::PutInPlace()
+{
+    mFile.close();
+    ReplaceFile(mFile.fileName(), mTarget);
+}
 
 QByteArray ReadFile(const QString& path)
 {

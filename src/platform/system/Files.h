@@ -3,6 +3,7 @@
 #include "platform/system/Seam.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace duzo {
@@ -15,6 +16,23 @@ enum class Readers { AsUsual, OwnerOnly };
 QByteArray ReadFile(const QString& path);
 void WriteFileSafely(const QString& path, QByteArrayView contents, Readers readers = Readers::AsUsual);
 void CopyFileSafely(const QString& from, const QString& to);
+
+/// For contents that come piece by piece: a file under a temporary name, removed unless it is put in place.
+class PendingFile {
+public:
+    explicit PendingFile(const QString& target, Readers readers = Readers::AsUsual);
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    /// Not buffered: hand over large pieces.
+    void Write(QByteArrayView bytes);
+    void PutInPlace();
+
+private:
+    QString mTarget;
+    QFile mFile;
+};
 
 /// Renames a finished file over another in the same folder.
 void ReplaceFile(const QString& finished, const QString& target);
