@@ -43,13 +43,13 @@ bool FlushToDisk(const QString& path)
 Seam<void(FileStep, const QString&)> BeforeFileStep([](FileStep, const QString&) {});
 
 PendingFile::PendingFile(const QString& target, Readers readers)
-    : mTarget(target),
-      mFile(QFileInfo(target).dir().filePath(QString("~%1.tmp").arg(QRandomGenerator::global()->generate(), 0, 16)))
+    : mTarget(target), mFile(QFileInfo(target).dir().filePath(
+                           QString("~%1.tmp").arg(QRandomGenerator::global()->generate(), 0, 16)))
 {
     BeforeFileStep(FileStep::Create, mTarget);
     const auto mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
-    const bool opened =
-        readers == Readers::OwnerOnly ? mFile.open(mode, QFile::ReadOwner | QFile::WriteOwner) : mFile.open(mode);
+    const bool opened = readers == Readers::OwnerOnly ? mFile.open(mode, QFile::ReadOwner | QFile::WriteOwner)
+                                                      : mFile.open(mode);
     if (!opened)
         Fail(mTarget, "written", mFile.errorString());
 }

@@ -13,7 +13,8 @@ testing::AssertionResult RunsCleanly(const ProgramResult& result)
 {
     if (result.exitCode == 0 && result.errors.isEmpty())
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "exit code " << result.exitCode << ": " << result.errors.toStdString();
+    return testing::AssertionFailure()
+           << "exit code " << result.exitCode << ": " << result.errors.toStdString();
 }
 
 QRectF BoxOf(const QXmlStreamAttributes& word)

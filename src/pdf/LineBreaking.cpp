@@ -1,0 +1,53 @@
+#include "pdf/LineBreaking.h"
+
+#include "pdf/Numbers.h"
+
+#include <algorithm>
+
+namespace duzo::pdf {
+namespace {
+
+constexpr QByteArrayView kLineBreak = "\r\n";
+
+/// The position of the first character that takes the line beyond its room, or the length of the text.
+qsizetype FirstOverflow(QByteArrayView text, double widest,
+                        const std::function<double(QByteArrayView)>& widthOf)
+{
+    int width = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        width = RoundToWhole(width + widthOf(text.sliced(i, 1)));
+        if (width > widest)
+            return i;
+    }
+    return text.size();
+}
+
+void BreakParagraph(QByteArrayView rest, double widest, const std::function<double(QByteArrayView)>& widthOf,
+                    std::vector<BrokenLine>& lines)
+{
+    for (qsizetype overflow; (overflow = FirstOverflow(rest, widest, widthOf)) < rest.size();) {
+        const qsizetype blank = rest.lastIndexOf(' ', overflow);
+        const bool atBlank = blank >= 0;
+        const qsizetype length = atBlank ? blank : std::max<qsizetype>(overflow, 1);
+        lines.push_back({rest.first(length).toByteArray(), !atBlank});
+        rest = rest.sliced(atBlank ? length + 1 : length);
+    }
+    lines.push_back({rest.toByteArray()});
+}
+
+} // namespace
+
+std::vector<BrokenLine> BreakIntoLines(const QByteArray& text, double widest,
+                                       const std::function<double(QByteArrayView)>& widthOf)
+{
+    std::vector<BrokenLine> lines;
+    QByteArrayView rest = text;
+    if (rest.endsWith(kLineBreak))
+        rest.chop(kLineBreak.size());
+    for (qsizetype end; (end = rest.indexOf(kLineBreak)) >= 0; rest = rest.sliced(end + kLineBreak.size()))
+        BreakParagraph(rest.first(end), widest, widthOf, lines);
+    BreakParagraph(rest, widest, widthOf, lines);
+    return lines;
+}
+
+} // namespace duzo::pdf
