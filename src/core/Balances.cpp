@@ -1,0 +1,85 @@
+#include "core/Balances.h"
+
+#include "core/Connection.h"
+#include "core/Statuses.h"
+
+namespace duzo {
+namespace {
+
+const std::string kGroup = "(SELECT ?1 AS Member UNION ALL SELECT Client_ID FROM Clients WHERE "
+                           "Billing_Client_ID = ?1 AND Client_ID <> ?1)";
+
+Money GroupBalance(ClientID payer)
+{
+    static const std::string sql =
+        "SELECT SUM((SELECT IFNULL(SUM(Amount), 0) FROM Payments WHERE Client_ID = Member) - "
+        "(SELECT IFNULL(SUM(Total_Price), 0) FROM Diary WHERE Client_ID = Member AND Status IN " +
+        kDoneJobs + ")) FROM " + kGroup;
+    return ExecuteSQL(sql, payer).Scalar().Amount();
+}
+
+DateTime OldestUnpaidJob(ClientID payer)
+{
+    static const std::string sql =
+        "SELECT MIN((SELECT MIN(Schedule_Date) FROM Diary WHERE Client_ID = Member "
+        "AND Status = ?2 AND IFNULL(Payment_ID, 0) = 0)) FROM " +
+        kGroup;
+    return ExecuteSQL(sql, payer, DiaryStatus::JobDone).Scalar().Moment();
+}
+
+// A balance that is right already is not written again, so that merely looking costs no trip to the disk.
+void StoreBalance(ClientID client, Money balance, const DateTime& debtorSince)
+{
+    ExecuteSQL("UPDATE Clients SET Account_Balance = ?2, Debtor_Since = ?3 "
+               "WHERE Client_ID = ?1 AND (Account_Balance IS NOT ?2 OR Debtor_Since IS NOT ?3)",
+               client, balance, debtorSince);
+}
+
+void Recompute(ClientID client, ClientID payer)
+{
+    if (payer != client)
+        StoreBalance(client, Money(), {});
+    const Money balance = GroupBalance(payer);
+    StoreBalance(payer, balance, balance.IsNegative() ? OldestUnpaidJob(payer) : DateTime{});
+}
+
+ClientID PayerIn(const Record& client)
+{
+    const auto payer = client["Billing_Client_ID"].As<ClientID>();
+    return payer ? payer : client["Client_ID"].As<ClientID>();
+}
+
+} // namespace
+
+ClientBillingInfo GetClientStatusAndBillingClient(ClientID client)
+{
+    const auto row =
+        ExecuteSQL("SELECT Client_ID, Billing_Client_ID, Status FROM Clients WHERE Client_ID = ?", client)
+            .First();
+    return row ? ClientBillingInfo{client, PayerIn(*row), (*row)["Status"].Text()}
+               : ClientBillingInfo{client};
+}
+
+void RecomputeAmountOwing(ClientID client)
+{
+    Transaction transaction;
+    if (const ClientID payer = GetClientStatusAndBillingClient(client).billingClient)
+        Recompute(client, payer);
+    transaction.Commit();
+}
+
+void RecomputeBilledClients()
+{
+    Transaction transaction;
+    for (const Record& row :
+         ExecuteSQL("SELECT Client_ID, Billing_Client_ID FROM Clients WHERE Is_Billed_To"))
+        Recompute(row["Client_ID"].As<ClientID>(), PayerIn(row));
+    transaction.Commit();
+}
+
+Money AmountOwing(ClientID client)
+{
+    return -ExecuteSQL("SELECT Account_Balance FROM Clients WHERE Client_ID = ?", client).Scalar().Amount();
+}
+
+} // namespace duzo

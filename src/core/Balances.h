@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Keys.h"
+#include "platform/values/Money.h"
+
+// A billing group is a client that pays, and all the clients billed to it. Its balance, the group's
+// payments less its done jobs, is stored on the payer; a client billed to another keeps 0.
+
+namespace duzo {
+
+struct ClientBillingInfo {
+    ClientID client;
+    ClientID billingClient; ///< the client itself when it pays for itself; none when there is no such client
+    QString status;
+};
+
+ClientBillingInfo GetClientStatusAndBillingClient(ClientID client);
+
+/// Brings Account_Balance and Debtor_Since of the client and of its payer up to date.
+/// An unknown client changes nothing.
+void RecomputeAmountOwing(ClientID client);
+
+/// The same for every client that can be billed.
+void RecomputeBilledClients();
+
+/// What the client's stored balance says it owes; negative when it is in credit.
+Money AmountOwing(ClientID client);
+
+} // namespace duzo

@@ -1,0 +1,139 @@
+#include "core/Connection.h"
+
+#include "core/Globals.h"
+#include "core/modUpgrader.h"
+#include "platform/sql/DatabaseLock.h"
+#include "platform/system/Files.h"
+#include "platform/system/Settings.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace duzo {
+
+std::unique_ptr<Database> gConnection;
+
+namespace {
+
+constexpr auto kLastFileSection = "LastAccessedFile";
+constexpr auto kLastFileKey = "File";
+
+std::unique_ptr<DatabaseLock> heldLock;
+
+std::unique_ptr<DatabaseLock> Lock(const QString& path)
+{
+    auto lock = DatabaseLock::TryAcquire(path);
+    if (!lock)
+        throw Failure(path + " is open in another copy of Kestro's Duzo, or is being compacted. "
+                             "Please close the other program and try again.");
+    return lock;
+}
+
+std::unique_ptr<Database> Connect(const QString& path)
+{
+    try {
+        auto database = std::make_unique<Database>(path, Database::Mode::ReadWrite);
+        if (!database->HasTable("infSystem"))
+            throw Failure(path + " is not a Kestro's Duzo database. The file has not been changed.");
+        database->Execute("SELECT * FROM infSystem");
+        return database;
+    } catch (const DatabaseFailure& failure) {
+        const QString advice =
+            failure.IsDamage() ? "The file is damaged, or is not a database. It has not been changed. Try "
+                                 "Shrinker on it, or choose one of the backups in the Archive folder."
+                               : failure.Description();
+        throw DatabaseFailure("Cannot connect to " + path + ".\n" + advice, failure.Number());
+    }
+}
+
+} // namespace
+
+void CreateDatabase(const QString& path)
+{
+    const auto lock = Lock(path);
+    if (QFileInfo::exists(path))
+        throw Failure(path + " exists already.");
+
+    const QString unfinished = path + ".tmp";
+    RemoveFile(unfinished);
+    const auto tidyUp = qScopeGuard([&] { QFile::remove(unfinished); });
+    {
+        Database database(unfinished, Database::Mode::Create);
+        modUpgrader::CompleteSchema(database);
+    }
+    ReplaceFile(unfinished, path);
+}
+
+void OpenDatabase(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        throw Failure("The database " + path + " was not found.");
+
+    ReleaseDatabase();
+    auto lock = Lock(path);
+    auto connection = Connect(path);
+    modUpgrader::CompleteSchema(*connection);
+
+    heldLock = std::move(lock);
+    gConnection = std::move(connection);
+    gDatabasePath = file.absoluteFilePath();
+    gDatabaseFolder = file.absolutePath();
+    SaveSetting(kLastFileSection, kLastFileKey, gDatabasePath);
+}
+
+QString LastAccessedDatabase()
+{
+    return GetSetting(kLastFileSection, kLastFileKey);
+}
+
+void CloseDatabase()
+{
+    if (gConnection && gConnection->InTransaction())
+        throw Failure("The database cannot be closed in the middle of a change.");
+    gConnection.reset();
+}
+
+void ConnectToDatabase()
+{
+    if (gConnection)
+        return;
+    if (!heldLock)
+        throw Failure("No database is open.");
+    gConnection = Connect(gDatabasePath);
+}
+
+void ReleaseDatabase()
+{
+    CloseDatabase();
+    heldLock.reset();
+}
+
+Database& Connection()
+{
+    ConnectToDatabase();
+    return *gConnection;
+}
+
+Value GetFieldValue(std::string_view tableAndColumn)
+{
+    const auto point = tableAndColumn.find('.');
+    const auto row = ExecuteSQL("SELECT * FROM " + std::string(tableAndColumn.substr(0, point))).First();
+    return row ? (*row)[tableAndColumn.substr(point + 1)] : Value();
+}
+
+ListItems ToListItems(const RecordSet& rows)
+{
+    const bool hasKey = rows.Columns().size() > 1;
+    return rows.Map([hasKey](const Record& row) {
+        return hasKey ? ListItem{row[1].Text(), row[0].Integer()} : ListItem{row[0].Text()};
+    });
+}
+
+void RequireChange(const RecordSet& result)
+{
+    if (result.Changes() == 0)
+        throw RecordGone();
+}
+
+} // namespace duzo

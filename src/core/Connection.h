@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/Keys.h"
+#include "platform/sql/Database.h"
+#include "platform/values/ListItem.h"
+
+namespace duzo {
+
+inline constexpr auto kDatabaseFileName = "DATA.MDB";
+
+/// Makes the file of a new, empty business. Throws when the file exists already.
+void CreateDatabase(const QString& path);
+
+/// Makes this the program's database: takes its lock, connects, and remembers it for the next start.
+/// Throws a Failure worded for the user, and leaves the file untouched, when it is missing, damaged,
+/// no database of ours, or open in another program.
+void OpenDatabase(const QString& path);
+
+/// The file that OpenDatabase last opened, also in an earlier run; empty before the first.
+QString LastAccessedDatabase();
+
+/// Closes the connection, so that the file can be copied or replaced. The lock is kept.
+void CloseDatabase();
+/// Connects to gDatabasePath again, unless the connection is open.
+void ConnectToDatabase();
+/// Closes the connection and gives the lock up.
+void ReleaseDatabase();
+
+/// The one connection, opened again when it was closed.
+Database& Connection();
+
+/// Runs one statement with bound values, and throws when it is refused.
+template <class... Arguments>
+RecordSet ExecuteSQL(std::string_view sql, const Arguments&... arguments)
+{
+    return Connection().Execute(sql, arguments...);
+}
+
+/// One command, all of it or none; inside another, one item of it.
+class Transaction : public DatabaseTransaction {
+public:
+    Transaction() : DatabaseTransaction(Connection()) {}
+};
+
+/// One column of a one-row table: GetFieldValue("infOptions.TermsOfTrade").
+Value GetFieldValue(std::string_view tableAndColumn);
+
+/// The rows as the choices of a list: (key, text), or the text alone.
+ListItems ToListItems(const RecordSet& rows);
+
+/// Thrown by a save whose row has meanwhile been deleted; nothing is written.
+class RecordGone : public Failure {
+public:
+    RecordGone() : Failure("This record no longer exists, so nothing was saved.") {}
+};
+
+/// Throws RecordGone unless the statement changed a row.
+void RequireChange(const RecordSet& result);
+
+} // namespace duzo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// Clients' names and addresses.
+
+namespace duzo {
+
+enum class NameFormat { FirstnameSurname, SurnameFirstname };
+
+/// The user's choice of how a display name is made up.
+NameFormat BillingNameFormat();
+void SaveBillingNameFormat(NameFormat format);
+
+/// "Ann Lee" or "Lee, Ann"; one part alone stands as it is.
+QString DisplayNameOf(const QString& firstName, const QString& surname,
+                      NameFormat format = BillingNameFormat());
+
+struct StreetAddress {
+    QString number;
+    QString street;
+
+    bool operator==(const StreetAddress&) const = default;
+};
+
+/// Cuts an address line at the first blank after its last digit: "Unit 2/14a" and "High St".
+StreetAddress SplitAddress(const QString& line);
+
+struct Locality {
+    QString suburb;
+    QString postCode;
+
+    bool operator==(const Locality&) const = default;
+};
+
+/// Cuts an address's second line before its first digit: "Box Hill" and "3128".
+Locality SplitLocality(const QString& line);
+
+} // namespace duzo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Globals.h"
+
+namespace duzo {
+
+/// The tax within a tax-inclusive amount, in whole cents.
+inline Money GSTComponent(Money amount, TaxRate rate = gGSTRate)
+{
+    return rate.PartOf(amount);
+}
+
+/// Sets gTaxName from the business's country: empty when that names no tax, "GST" without a country.
+void GetTaxName();
+
+/// The country's label for a business number, "ABN" when it has none; sets gTaxName as well.
+/// An unknown country gives an empty text and leaves gTaxName alone.
+QString GetRegistrationAndTaxName(CountryID country);
+
+} // namespace duzo
