@@ -58,8 +58,7 @@ inline bool gShowDBSelection = true;
 inline bool gUseButtonsInDiary = true;
 
 // The franchise server, and the mail server that it names.
-inline std::shared_ptr<webservice::KWS> gKWS;
-inline QString gSessionKey;
+extern webservice::KWS* const gKWS; ///< never null; holds the session key. See webservice/modServer.h
 inline bool gServerConnected = false;
 inline QString gSMTPServer;
 inline QString gSMTPUserName;

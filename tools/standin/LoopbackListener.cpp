@@ -31,8 +31,7 @@ void Converse(QTcpSocket& socket, LoopbackListener::Conversation conversation)
 
 } // namespace
 
-LoopbackListener::LoopbackListener(quint16 port, const std::optional<QSslConfiguration>& tls,
-                                   Greeter greeter)
+LoopbackListener::LoopbackListener(quint16 port, const std::optional<QSslConfiguration>& tls, Greeter greeter)
 {
     std::promise<quint16> listening;
     auto portTaken = listening.get_future();

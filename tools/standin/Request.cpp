@@ -53,8 +53,7 @@ std::optional<Request> ParseRequest(const QByteArray& received)
         return std::nullopt;
 
     const auto target = requestLine.match(head);
-    return Request{target.captured(1) + '/' + target.captured(2),
-                   ParseForm(received.mid(bodyStart))};
+    return Request{target.captured(1) + '/' + target.captured(2), ParseForm(received.mid(bodyStart))};
 }
 
 } // namespace duzo::standin

@@ -32,8 +32,7 @@ QByteArray ReplyToCommand(const QByteArray& command)
 StandInMailServer::StandInMailServer(std::function<void(const Mail&)> onMail)
     : mOnMail(std::move(onMail)),
       mListener(0, std::nullopt, [this](QTcpSocket& socket) { return Greet(socket); })
-{
-}
+{}
 
 QString StandInMailServer::Address() const
 {

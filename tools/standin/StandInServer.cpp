@@ -10,12 +10,10 @@
 namespace duzo::standin {
 
 StandInServer::StandInServer(Options options)
-    : mOptions(std::move(options)),
-      mListener(mOptions.port, mOptions.tls, [this](QTcpSocket& socket) {
+    : mOptions(std::move(options)), mListener(mOptions.port, mOptions.tls, [this](QTcpSocket& socket) {
           return [this, &socket](QByteArray& pending) { Serve(socket, pending); };
       })
-{
-}
+{}
 
 QString StandInServer::Address() const
 {
@@ -106,8 +104,7 @@ Reply StandInServer::ReplyTo(const Request& request)
 Reply StandInServer::LogIn(const Request& request)
 {
     if (request.Field("Password") != kPassword) {
-        return Reply::Fields(
-            {{"Authenticated", "false"}, {"Error", "Invalid user name or password."}});
+        return Reply::Fields({{"Authenticated", "false"}, {"Error", "Invalid user name or password."}});
     }
     const QString session = QUuid::createUuid().toString(QUuid::WithoutBraces);
     mSessions.insert(session);

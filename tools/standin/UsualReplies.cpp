@@ -30,10 +30,9 @@ Reply ServicesOfAllDivisions()
 
 Reply ServicesOfTheFranchisee()
 {
-    return Table({"Service_ID", "Name", "Code", "Regular"},
-                 {{"101", "Lawn mowing", "MOW", "true"},
-                  {"102", "Hedge trimming", "HDG", "true"},
-                  {"103", "Rubbish removal", "RUB", "false"}});
+    return Table({"Service_ID", "Name", "Code", "Regular"}, {{"101", "Lawn mowing", "MOW", "true"},
+                                                             {"102", "Hedge trimming", "HDG", "true"},
+                                                             {"103", "Rubbish removal", "RUB", "false"}});
 }
 
 Reply PersonalData()
@@ -57,15 +56,14 @@ Reply PersonalData()
 
 Reply Clients()
 {
-    return Table({"First_Name", "Surname", "Street_Number", "Street_Name", "Suburb_Name",
-                  "Post_Code", "home_Phone", "Email", "Lead_Date", "Current_Service_ID", "Price",
-                  "Regular"},
-                 {{"Mei", "Ng", "4", "Wattle Street", "Hillside", "3037", "03 5550 0111",
-                   "mei@example.com", "2025-03-03T00:00:00", "101", "55.00", "true"},
+    return Table({"First_Name", "Surname", "Street_Number", "Street_Name", "Suburb_Name", "Post_Code",
+                  "home_Phone", "Email", "Lead_Date", "Current_Service_ID", "Price", "Regular"},
+                 {{"Mei", "Ng", "4", "Wattle Street", "Hillside", "3037", "03 5550 0111", "mei@example.com",
+                   "2025-03-03T00:00:00", "101", "55.00", "true"},
                   {"Pat", "O'Brien", "27", "Gum Avenue", "Sydenham", "3037", "03 5550 0122", "",
                    "2025-03-05T00:00:00", "102", "82.50", "true"},
-                  {"Zoë", "Adams", "9", "Creek Lane", "Keilor", "3036", "03 5550 0133",
-                   "zoe@example.com", "2025-03-10T00:00:00", "103", "120.00", "false"}});
+                  {"Zoë", "Adams", "9", "Creek Lane", "Keilor", "3036", "03 5550 0133", "zoe@example.com",
+                   "2025-03-10T00:00:00", "103", "120.00", "false"}});
 }
 
 } // namespace
@@ -73,8 +71,7 @@ Reply Clients()
 Reply UsualReplyTo(const Request& request)
 {
     const Reply done = Reply::Fields({{"result", "success"}});
-    const Reply fileTaken =
-        Reply::Fields({{"result", "success"}, {"fileName", request.Field("FileName")}});
+    const Reply fileTaken = Reply::Fields({{"result", "success"}, {"fileName", request.Field("FileName")}});
 
     const QHash<QString, Reply> replies{
         {"Sessions/Log_Out", done},

@@ -36,9 +36,9 @@ void PrintMail(const StandInMailServer::Mail& mail)
 void ScriptFault(StandInServer& server, const QString& choice)
 {
     const QHash<QString, Reply> faults{
-        {"hang", Reply::Hang()},           {"close", Reply::Close()},
-        {"cut-short", Reply::CutShort()},  {"http-error", Reply::HttpError(500)},
-        {"bad-xml", Reply::BrokenXML()},   {"bad-deflate", Reply::BrokenDeflate()},
+        {"hang", Reply::Hang()},          {"close", Reply::Close()},
+        {"cut-short", Reply::CutShort()}, {"http-error", Reply::HttpError(500)},
+        {"bad-xml", Reply::BrokenXML()},  {"bad-deflate", Reply::BrokenDeflate()},
     };
     const QString fault = choice.section('=', 1);
     if (!faults.contains(fault))
@@ -64,8 +64,7 @@ try {
 
     const StandInMailServer mailServer(PrintMail);
     StandInServer server({.port = arguments.value(port).toUShort(), .onRequest = PrintRequest});
-    server.Answer("KestrosDuzo/Get_Mail_Server",
-                  Reply::Fields({{"SMTP_Server", mailServer.Address()}}));
+    server.Answer("KestrosDuzo/Get_Mail_Server", Reply::Fields({{"SMTP_Server", mailServer.Address()}}));
     for (const QString& choice : arguments.values(fail))
         ScriptFault(server, choice);
 

@@ -37,9 +37,8 @@ HttpReply PostForm(const QUrl& url, const QByteArray& formData, const TimeLimits
     HttpReply reply;
     Transfer transfer(url, "http,https", limits);
     // The empty "Expect" spares a large request the wait for a go-ahead that few servers give.
-    transfer.SetList(CURLOPT_HTTPHEADER,
-                     {"Content-Type: application/x-www-form-urlencoded; charset=utf-8",
-                      "Accept-Encoding: deflate", "Expect:"});
+    transfer.SetList(CURLOPT_HTTPHEADER, {"Content-Type: application/x-www-form-urlencoded; charset=utf-8",
+                                          "Accept-Encoding: deflate", "Expect:"});
     transfer.Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(formData.size()));
     transfer.Set(CURLOPT_POSTFIELDS, formData.constData());
     transfer.Set(CURLOPT_WRITEFUNCTION, &AppendToBody);

@@ -48,8 +48,7 @@ void Transfer::Perform()
     Check(curl_easy_perform(mHandle.get()));
 }
 
-int Transfer::WatchForSilence(void* self, curl_off_t, curl_off_t received, curl_off_t,
-                              curl_off_t sent)
+int Transfer::WatchForSilence(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent)
 {
     auto& transfer = *static_cast<Transfer*>(self);
     if (received + sent != transfer.mBytesMoved) {

@@ -20,7 +20,8 @@ public:
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
-    template <typename Value> void Set(CURLoption option, Value value)
+    template <typename Value>
+    void Set(CURLoption option, Value value)
     {
         Check(curl_easy_setopt(mHandle.get(), option, value));
     }
@@ -36,8 +37,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    static int WatchForSilence(void* self, curl_off_t, curl_off_t received, curl_off_t,
-                               curl_off_t sent);
+    static int WatchForSilence(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
     void Check(CURLcode result) const;
 
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> mList{nullptr, curl_slist_free_all};

@@ -1,0 +1,44 @@
+#include "webservice/ServerSettings.h"
+
+#include "platform/system/Folders.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/Settings.h"
+
+#include <QFile>
+
+namespace duzo::webservice {
+namespace {
+
+QString ReadServerSetting(const QString& key)
+{
+    const QString path = ServerSettingsFile();
+    // An editor leaves the file open to everybody.
+    if (QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther))
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return IniFile(path).Read("XRV4NET", key);
+}
+
+} // namespace
+
+QString ServerSettingsFile()
+{
+    return FindFileIgnoringCase(ProgramFolder(), "kj.ini");
+}
+
+ServerAccount ReadServerAccount()
+{
+    return {ReadServerSetting("SERVER_URL"), ReadServerSetting("USER_NAME"), ReadServerSetting("PASSWORD")};
+}
+
+SmtpAccount ReadMailServerAccount()
+{
+    return {GetSetting("Email", "SMTP Server"), GetSetting("Email", "SMTP UserName"),
+            ReadServerSetting("SMTP_PASSWORD")};
+}
+
+QString ErrorReportAddress()
+{
+    return GetSetting("Email", "Error Report Address");
+}
+
+} // namespace duzo::webservice

@@ -1,0 +1,131 @@
+#include "webservice/modEmail.h"
+
+#include "core/Options.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Files.h"
+#include "platform/system/Folders.h"
+#include "platform/system/Programs.h"
+#include "platform/values/Failure.h"
+#include "platform/values/Text.h"
+#include "webservice/ServerSettings.h"
+#include "webservice/modDocuments.h"
+#include "webservice/modServer.h"
+
+#include <QFileInfo>
+
+namespace duzo::webservice {
+namespace {
+
+QStringList RecipientsOf(const Email& email)
+{
+    const QStringList recipients = ParseAddresses(email.address);
+    if (recipients.isEmpty())
+        throw Failure("The email has no address to go to.");
+    return recipients;
+}
+
+QString AttachmentName(const Email& email)
+{
+    return PlainFileName(GetFileNameFromPath(email.attachment));
+}
+
+FormFields WebMailFields(const Email& email)
+{
+    const Correspondent sender = OwnBusiness();
+    const QByteArray attachment = email.attachment.isEmpty() ? QByteArray() : ReadFile(email.attachment);
+    return {{"FSECode", HasFSECode() ? gFSECode : QString()},
+            {"FromAddress", IsEmailAddress(sender.address) ? sender.address : QString()},
+            {"FromName", OneLine(sender.name)},
+            {"ToAddress", RecipientsOf(email).join(',')},
+            {"ToName", OneLine(email.name)},
+            {"BCCAddress", ParseAddresses(gCCEmailAddress).join(',')},
+            {"Subject", OneLine(email.subject)},
+            {"Message", email.message},
+            {"FileName", AttachmentName(email)},
+            {"FileContent", Base64Encode(attachment)}};
+}
+
+// xdg-email passes the path on to some mail clients between quotes of its own, where a quote or a comma in
+// a client's name would start a further argument. Such a file goes as a copy under a plain name.
+QString PathForMailClient(const Email& email)
+{
+    const QFileInfo file(email.attachment);
+    if (!file.isFile())
+        throw Failure("The file " + email.attachment + " was not found.");
+    if (file.fileName() == AttachmentName(email))
+        return file.absoluteFilePath();
+
+    const QString folder = ProgramFolder() + "/Attachments";
+    const QString copy = folder + '/' + AttachmentName(email);
+    EnsureFolder(folder);
+    CopyFileSafely(email.attachment, copy);
+    return copy;
+}
+
+void SendByMailServer(const Email& email)
+{
+    const QStringList recipients = RecipientsOf(email);
+    // Many servers take mail only from the account that logs in.
+    const QString sender = IsEmailAddress(gSMTPUserName) ? gSMTPUserName : recipients.first();
+    const DateTime now = Now();
+    SendBySmtp({gSMTPServer, gSMTPUserName, gSMTPPassword}, sender, recipients,
+               InternetMessage(email, sender, {now.day, now.time}), TimeLimits());
+}
+
+std::optional<SmtpAccount> MailServerOfTheGroup()
+{
+    const auto reply = CallWebMethod("KestrosDuzo", "Get_Mail_Server", {}, Patience::Brief);
+    if (!reply || reply->Field("SMTP_Server").isEmpty())
+        return std::nullopt;
+    return {{reply->Field("SMTP_Server"), reply->Field("SMTP_UserName"), reply->Field("SMTP_Password")}};
+}
+
+} // namespace
+
+void SendByWebMail(const Email& email)
+{
+    if (!IsServerAvailable())
+        throw Failure(kNoConnectionMessage);
+
+    const auto reply = CallWebMethod("KestrosDuzo", "Send_Email", WebMailFields(email));
+    if (!reply)
+        throw Failure("The server did not confirm that your email was sent.\n" + LastServerError());
+    if (!SameText(reply->Field("result"), "success")) {
+        throw Failure("Your email failed to send.  The server returned the following result : " +
+                      JoinNonEmpty({reply->Field("result"), reply->Field("error_message")}, " - "));
+    }
+}
+
+void HandToMailClient(const Email& email)
+{
+    // As arguments of their own, a subject such as "--help" would be read as a switch.
+    QStringList arguments{"--utf8", MailtoURL(email)};
+    if (!email.attachment.isEmpty())
+        arguments << "--attach" << PathForMailClient(email);
+    if (!StartProgram("xdg-email", arguments))
+        throw Failure("Your mail client could not be started.");
+}
+
+ErrorReportRoute EmailErrorReport(const QString& report)
+{
+    const Email email{.address = ErrorReportAddress(),
+                      .subject = JoinNonEmpty(
+                          {"Kestro's Duzo error report", HasFSECode() ? gFSECode : QString()}, " from "),
+                      .message = report};
+    if (gSMTPServer.isEmpty() || email.address.isEmpty()) {
+        HandToMailClient(email);
+        return ErrorReportRoute::MailClient;
+    }
+    SendByMailServer(email);
+    return ErrorReportRoute::MailServer;
+}
+
+void LoadMailServerDetails()
+{
+    const SmtpAccount account = MailServerOfTheGroup().value_or(ReadMailServerAccount());
+    gSMTPServer = account.server;
+    gSMTPUserName = account.userName;
+    gSMTPPassword = account.password;
+}
+
+} // namespace duzo::webservice

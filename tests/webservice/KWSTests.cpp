@@ -1,0 +1,141 @@
+#include "webservice/KWS.h"
+
+#include "Faults.h"
+#include "platform/system/Files.h"
+#include "platform/system/Programs.h"
+#include "support/sandbox/Sandbox.h"
+
+#include <QSslKey>
+
+namespace duzo::webservice {
+namespace {
+
+using standin::Record;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class WebClient : public SandboxTest {
+protected:
+    void LogIn(KWS& who, const QString& password = StandInServer::kPassword)
+    {
+        who.Login("sam", password, server.Address() + '/', kLiveDatabase, "QORVEL Live");
+    }
+
+    StandInServer server;
+    KWS client;
+};
+
+TEST_F(WebClient, LogsInCallsWithItsSessionKeyAndLogsOutWhenReleased)
+{
+    {
+        KWS second;
+        LogIn(second);
+        ASSERT_TRUE(second.IsLoggedOn());
+        EXPECT_EQ(FailureOf([&] { LogIn(second); }), "Session already open or busy.");
+        EXPECT_EQ(second.ExecuteXML("KestrosDuzo", "CopyClients").Row(2).Field("First_Name"), "Zoë");
+    }
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests[0].fields, Record({{"Database_Name", "XRV4 Live"},
+                                          {"User_Name", "sam"},
+                                          {"Password", StandInServer::kPassword},
+                                          {"Data", "QORVEL Live"}}));
+    const Record noArguments{{"Session_Key", requests[1].Field("Session_Key")}, {"", ""}};
+    EXPECT_EQ(requests[1].fields, noArguments);
+    EXPECT_EQ(requests[2].method, "Sessions/Log_Out");
+    EXPECT_EQ(requests[2].fields, noArguments);
+}
+
+TEST_F(WebClient, ALogInThatFailsSaysWhy)
+{
+    LogIn(client, "wrong");
+    EXPECT_EQ(client.LastError(), "Invalid user name or password.");
+
+    server.Answer("Sessions/Log_In", Reply::Fields({{"Authenticated", "true"}}));
+    LogIn(client);
+    EXPECT_EQ(client.LastError(), "The server did not accept the log-in.");
+
+    server.Answer("Sessions/Log_In", Reply::BrokenXML());
+    EXPECT_THROW(LogIn(client), Failure);
+
+    server.Stop();
+    LogIn(client);
+    EXPECT_EQ(client.LastError(), "Connection failed: The server could not be reached.");
+
+    client.Login("sam", "x", "file://localhost" + Path(), kLiveDatabase, "");
+    EXPECT_THAT(client.LastError().toStdString(),
+                AllOf(StartsWith("Connection failed"), HasSubstr("Protocol")));
+    EXPECT_FALSE(client.IsLoggedOn());
+}
+
+TEST_F(WebClient, WithoutAUserNameTheServerIsNeverCalled)
+{
+    client.Login("", "", server.Address(), kLiveDatabase, "");
+    EXPECT_TRUE(client.IsLoggedOn());
+    client.Logout();
+    EXPECT_TRUE(server.Requests().isEmpty());
+}
+
+TEST_F(WebClient, EveryFaultOfTheServerIsAClearFailure)
+{
+    const ShortWaits shortWaits;
+    LogIn(client);
+    for (const auto& [fault, told] : ServerFaults()) {
+        server.Answer("KestrosDuzo/Upload_File", fault);
+        EXPECT_THAT(FailureOf([&] { client.ExecuteXML("KestrosDuzo", "Upload_File"); }), HasSubstr(told));
+    }
+}
+
+TEST_F(WebClient, ACertificateThatDoesNotVerifyIsRefused)
+{
+    const QByteArray pem = RunProgram("openssl",
+                                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "-",
+                                       "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
+                                      std::chrono::seconds(60))
+                               .output;
+    auto tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(pem));
+    tls.setPrivateKey(QSslKey(pem, QSsl::Rsa));
+    const StandInServer impostor({.tls = tls});
+
+    client.Login("sam", StandInServer::kPassword, impostor.Address(), kLiveDatabase, "");
+
+    EXPECT_EQ(client.LastError(), "Connection failed: The server's certificate could not be verified.");
+    EXPECT_TRUE(impostor.Requests().isEmpty());
+}
+
+TEST_F(WebClient, ALargeFileArrivesIntact)
+{
+    QByteArray everyByte;
+    for (int value = 0; value < 256; ++value)
+        everyByte.append(static_cast<char>(value));
+    const QByteArray file = everyByte.repeated(8'000);
+    LogIn(client);
+
+    client.ExecuteXML("KestrosDuzo", "Upload_File", {{"FileContent", Base64Encode(file)}});
+
+    EXPECT_TRUE(server.Requests().last().File("FileContent") == file);
+}
+
+TEST_F(WebClient, TheLogHasOneLineAnEntryAndNoSecrets)
+{
+    client.Log("before there is a file");
+    client.SetLogFile(Path("Log.txt"));
+    client.Log("two\nlines");
+    LogIn(client);
+    client.ExecuteXML("KestrosDuzo", "Upload_File",
+                      {{"FileName", "DATA.MDB"}, {"FileContent", QByteArray(900, 'Q')}});
+
+    const std::string log = ReadFile(Path("Log.txt")).toStdString();
+    EXPECT_THAT(log, testing::ContainsRegex("^2025\\.03\\.12 10:30:00 [0-9.]+ two lines\n"));
+    EXPECT_THAT(log,
+                AllOf(HasSubstr("User_Name=sam"), HasSubstr("FileName=DATA.MDB, FileContent=(900 bytes)")));
+    EXPECT_THAT(log, Not(HasSubstr(StandInServer::kPassword)));
+    EXPECT_THAT(log, Not(HasSubstr(server.Requests().last().Field("Session_Key").toStdString())));
+}
+
+} // namespace
+} // namespace duzo::webservice
