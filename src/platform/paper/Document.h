@@ -20,8 +20,9 @@ class Document {
 public:
     static constexpr Twips kDefaultMargin = 725;
 
+    Document() : Document(QPageSize::A4) {}
     /// The sheet is Letter for a printer that holds Letter, and A4 for any other.
-    explicit Document(QPageSize::PageSizeId printerPaper = QPageSize::A4,
+    explicit Document(QPageSize::PageSizeId printerPaper,
                       QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
     QPageSize::PageSizeId Paper() const { return mPaper; }

@@ -1,7 +1,9 @@
 #include "support/documents/Documents.h"
 
+#include "platform/system/Files.h"
+#include "support/sandbox/PdfReaders.h"
+
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
@@ -18,16 +20,6 @@ QString RowText(const Table& table, const TableRow& row)
     for (const VisibleCell& visible : table.VisibleCells(row))
         cells << PrintableLines(visible.cell->text).join(u'\n');
     return cells.join(u'|');
-}
-
-QString OutputOf(const QString& program, const QStringList& arguments, const QByteArray& input = {})
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0) << qPrintable(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 /// Readers space a text in their own ways.
@@ -99,8 +91,11 @@ QStringList TextsOn(const Page& page)
 
 QString ReadRtf(const QByteArray& rtf)
 {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("exported.rtf");
+    WriteFileSafely(path, rtf);
     // Its plain-text output turns all beyond ASCII into question marks.
-    return QTextDocumentFragment::fromHtml(OutputOf("unrtf", {"--html", "--nopict"}, rtf)).toPlainText();
+    return QTextDocumentFragment::fromHtml(OutputOf("unrtf", {"--html", "--nopict", path})).toPlainText();
 }
 
 QStringList PrintedPages(const Document& document)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Keys.h"
+
+#include <QString>
+
+#include <vector>
+
+// The work table lstClientsToPrint, from which reports read the clients that the user has ticked.
+
+namespace duzo::reports {
+
+struct ClientToChoose {
+    ClientID id;
+    QString name;
+    QString status;
+};
+
+/// Every client, by name.
+std::vector<ClientToChoose> ClientsToChooseFrom();
+
+void SetClientsToPrint(const std::vector<ClientID>& clients);
+
+} // namespace duzo::reports

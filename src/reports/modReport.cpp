@@ -1,0 +1,75 @@
+#include "reports/modReport.h"
+
+#include "core/ProgramFiles.h"
+#include "platform/paper/Rtf.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Files.h"
+#include "platform/values/Formats.h"
+
+#include <QDir>
+
+namespace duzo::reports {
+
+Document& StartDocument(Report& report, const QString& fileName, const QString& title)
+{
+    report.fileName = fileName;
+    report.title = title;
+    return report.document;
+}
+
+QString ExportReport(const Report& report)
+{
+    const QString path = ReportDocFolder() + '/' + report.fileName;
+    EnsureFolder(ReportDocFolder());
+    WriteFileSafely(path, ToRtf(report.document));
+    return path;
+}
+
+void StoreSubHeading(Document& document, const QString& text)
+{
+    const DocumentFont font = document.Font();
+    document.SetFont({font.name, 10, true, font.italic});
+    document.AddParagraph(text);
+    document.SetFont({font.name, 8, false, font.italic});
+}
+
+void StoreBreak(Document& document)
+{
+    document.MoveDown(75);
+    document.DrawRule();
+    document.MoveDown(175);
+}
+
+void StoreHeadings(Document& document, const QString& titleLine, PrintDate printDate)
+{
+    StoreSubHeading(document, "Kestro's Duzo System");
+    StoreSubHeading(document, titleLine);
+    if (printDate == PrintDate::Shown)
+        StoreSubHeading(document, "Print date: " + FormatDayAndDate(Today()));
+    StoreBreak(document);
+}
+
+void ImportPicture(Document& document, const QString& path)
+{
+    // A backslash is doubled once for the field, and once more for the file that holds the field.
+    const QByteArray name = EscapeRtf(QDir::toNativeSeparators(path).replace('\\', R"(\\)"));
+    document.AddRawRtf(R"({\field{\*\fldinst { INCLUDEPICTURE ")" + name +
+                       R"(" \\* MERGEFORMATINET \\d }}})" + "\r\n");
+}
+
+QString PeriodText(DateRange period)
+{
+    return FormatDate(period.from) + " to " + FormatDate(period.to);
+}
+
+QString PeriodTextWithDays(DateRange period)
+{
+    return FormatDayAndDate(period.from) + " to " + FormatDayAndDate(period.to);
+}
+
+QString TaxIncludedTitle()
+{
+    return gTaxName.isEmpty() ? QString() : gTaxName + " inc.";
+}
+
+} // namespace duzo::reports

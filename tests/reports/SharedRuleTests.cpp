@@ -1,0 +1,35 @@
+#include "ReportTest.h"
+#include "platform/paper/Rtf.h"
+#include "reports/modExemptLedgerTax.h"
+
+namespace duzo::reports {
+namespace {
+
+TEST_F(ReportTest, TheLogoReachesTheFileAsAFieldThatItsNameCannotBreak)
+{
+    ImportPicture(report.document, R"(/Files/a\b}.jpg)");
+
+    EXPECT_TRUE(
+        ToRtf(report.document)
+            .contains(
+                R"({\field{\*\fldinst { INCLUDEPICTURE "/Files/a\\\\b\}.jpg" \\* MERGEFORMATINET \\d }}})"));
+}
+
+TEST_F(ReportTest, OnlyTheLedgerLinesOfExemptPaymentsAndPurchasesLoseTheirTax)
+{
+    for (const bool exempt : {true, false}) {
+        const auto payment = InsertRow("Payments", {{"Tax_Exempt", exempt}});
+        const auto purchase = InsertRow("Purchases", {{"Tax_Exempt", exempt}});
+        InsertRow("General_Ledger_Entries", {{"Payment_ID", payment}, {"GST_Included", 1_dollars}});
+        InsertRow("General_Ledger_Entries", {{"Purchase_ID", purchase}, {"GST_Included", 2_dollars}});
+    }
+
+    ClearExemptLedgerTax();
+
+    EXPECT_THAT(
+        ExecuteSQL("SELECT GST_Included FROM General_Ledger_Entries ORDER BY GL_Entry_ID").List<Money>(),
+        testing::ElementsAre(0_dollars, 0_dollars, 1_dollars, 2_dollars));
+}
+
+} // namespace
+} // namespace duzo::reports
