@@ -6,8 +6,8 @@
 namespace duzo {
 namespace {
 
-const std::string kGroup = "(SELECT ?1 AS Member UNION ALL SELECT Client_ID FROM Clients WHERE "
-                           "Billing_Client_ID = ?1 AND Client_ID <> ?1)";
+const std::string kGroup = "(SELECT Client_ID AS Member FROM Clients WHERE Billing_Client_ID = ?1 "
+                           "OR (Client_ID = ?1 AND IFNULL(Billing_Client_ID, 0) <= 0))";
 
 Money GroupBalance(ClientID payer)
 {
@@ -35,10 +35,8 @@ void StoreBalance(ClientID client, Money balance, const DateTime& debtorSince)
                client, balance, debtorSince);
 }
 
-void Recompute(ClientID client, ClientID payer)
+void Recompute(ClientID payer)
 {
-    if (payer != client)
-        StoreBalance(client, Money(), {});
     const Money balance = GroupBalance(payer);
     StoreBalance(payer, balance, balance.IsNegative() ? OldestUnpaidJob(payer) : DateTime{});
 }
@@ -63,17 +61,21 @@ ClientBillingInfo GetClientStatusAndBillingClient(ClientID client)
 void RecomputeAmountOwing(ClientID client)
 {
     Transaction transaction;
-    if (const ClientID payer = GetClientStatusAndBillingClient(client).billingClient)
-        Recompute(client, payer);
+    if (const ClientID payer = GetClientStatusAndBillingClient(client).billingClient) {
+        Recompute(payer);
+        if (client != payer)
+            Recompute(client);
+    }
     transaction.Commit();
 }
 
 void RecomputeBilledClients()
 {
     Transaction transaction;
-    for (const Record& row :
-         ExecuteSQL("SELECT Client_ID, Billing_Client_ID FROM Clients WHERE Is_Billed_To"))
-        Recompute(row["Client_ID"].As<ClientID>(), PayerIn(row));
+    const RecordSet payers = ExecuteSQL("SELECT Client_ID FROM Clients WHERE Is_Billed_To "
+                                        "OR Client_ID IN (SELECT Billing_Client_ID FROM Clients)");
+    for (const ClientID payer : payers.List<ClientID>())
+        Recompute(payer);
     transaction.Commit();
 }
 

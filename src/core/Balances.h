@@ -3,8 +3,10 @@
 #include "core/Keys.h"
 #include "platform/values/Money.h"
 
-// A billing group is a client that pays, and all the clients billed to it. Its balance, the group's
-// payments less its done jobs, is stored on the payer; a client billed to another keeps 0.
+// A billing group is all the clients that one client pays for, itself included unless it is billed to
+// another. Its balance, the group's payments less its done jobs, is stored on the payer. Every client is in
+// exactly one group: one that is billed to another keeps 0, or the balance of those that are still billed to
+// it.
 
 namespace duzo {
 
@@ -20,7 +22,7 @@ ClientBillingInfo GetClientStatusAndBillingClient(ClientID client);
 /// An unknown client changes nothing.
 void RecomputeAmountOwing(ClientID client);
 
-/// The same for every client that can be billed.
+/// The same for every client that can be billed or pays for others.
 void RecomputeBilledClients();
 
 /// What the client's stored balance says it owes; negative when it is in credit.

@@ -36,6 +36,21 @@ TEST_F(CoreRules, APayerOwesItsWholeGroupsDoneJobsLessItsPayments)
     EXPECT_TRUE(BalancesAreRight());
 }
 
+TEST_F(CoreRules, InAChainOfPayersEveryJobIsOwedExactlyOnce)
+{
+    const auto owner = AddClient("Owner");
+    const auto agent = AddSite("Agent", owner);
+    AddDoneJob(AddSite("Flat 1", agent), "2025-03-04", 10_dollars);
+    AddDoneJob(agent, "2025-03-05", 200_dollars);
+
+    EXPECT_EQ(AmountOwing(agent), 10_dollars);
+    EXPECT_EQ(AmountOwing(owner), 200_dollars);
+
+    ExecuteSQL("UPDATE Clients SET Account_Balance = 0");
+    RecomputeBilledClients();
+    EXPECT_TRUE(BalancesAreRight());
+}
+
 TEST_F(CoreRules, InvoiceNumbersCountOnFromNull)
 {
     ExecuteSQL("UPDATE infSystem SET Invoice_Number = NULL");
