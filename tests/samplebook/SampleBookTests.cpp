@@ -21,7 +21,8 @@ TEST_F(SampleBook, ItsTablesAgreeWithOneAnother)
            FROM General_Ledger_Entries WHERE Payment_ID = p.Payment_ID))",
         R"(Purchases p WHERE (Amount, GST_Included) IS NOT (SELECT SUM(GL_Amount), SUM(GST_Included)
            FROM General_Ledger_Entries WHERE Purchase_ID = p.Purchase_ID))",
-        "Bankings b WHERE Total_Banked IS NOT (SELECT SUM(Amount) FROM Payments WHERE Banking_ID = b.Banking_ID)",
+        "Bankings b WHERE Total_Banked IS NOT (SELECT SUM(Amount) FROM Payments WHERE Banking_ID = "
+        "b.Banking_ID)",
         R"(Diary d JOIN Clients c USING (Client_ID) JOIN Payments p USING (Payment_ID)
            WHERE p.Client_ID <> c.Billing_Client_ID OR Payment_Date < Schedule_Date)",
         "Diary WHERE Status IN ('JD', 'JI') AND Schedule_Date >= '2025-03-13'",
@@ -32,7 +33,8 @@ TEST_F(SampleBook, ItsTablesAgreeWithOneAnother)
         EXPECT_EQ(CountRows(rows), 0) << rows;
 
     EXPECT_EQ(Stored("SELECT COUNT(DISTINCT Status) FROM Clients").Integer(), 6);
-    EXPECT_EQ(CountRows("lstPayment_Methods WHERE Payment_Method NOT IN (SELECT Payment_Method FROM Payments)"), 0);
+    EXPECT_EQ(
+        CountRows("lstPayment_Methods WHERE Payment_Method NOT IN (SELECT Payment_Method FROM Payments)"), 0);
     EXPECT_GT(CountRows("Payments WHERE Banking_ID IS NULL AND Payment_Method = 'CASH'"), 0);
 }
 

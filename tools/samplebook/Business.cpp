@@ -38,8 +38,8 @@ Service AddService(const QString& name, const QString& code, GLAccountID account
 
 BankAccountID AddBankAccount(const QString& name, const QString& number)
 {
-    return ExecuteSQL("INSERT INTO Bank_Accounts (Bank_Account_Name, Bank_Account_Number) VALUES (?, ?)", name,
-                      number)
+    return ExecuteSQL("INSERT INTO Bank_Accounts (Bank_Account_Name, Bank_Account_Number) VALUES (?, ?)",
+                      name, number)
         .InsertedKey<BankAccountID>();
 }
 

@@ -12,33 +12,33 @@ namespace duzo::samplebook {
 namespace {
 
 constexpr const char* kFirstNames[] = {
-    "Alice", "Ben",   "Carmel", "David",  "Elena", "Frank",  "Grace",   "Harpreet", "Irene", "Jack",
-    "Karen", "Liam",  "Mei",    "Nikos",  "Olive", "Peter",  "Quentin", "Rosa",     "Sam",   "Thuy",
-    "Una",   "Vince", "Wendy",  "Xavier", "Yasmin", "Zoë",   "Margaret", "Colin",   "Anita"};
+    "Alice", "Ben",   "Carmel", "David",  "Elena",  "Frank", "Grace",    "Harpreet", "Irene", "Jack",
+    "Karen", "Liam",  "Mei",    "Nikos",  "Olive",  "Peter", "Quentin",  "Rosa",     "Sam",   "Thuy",
+    "Una",   "Vince", "Wendy",  "Xavier", "Yasmin", "Zoë",   "Margaret", "Colin",    "Anita"};
 constexpr const char* kSurnames[] = {
-    "Anderson", "Baker",   "Chen",     "D'Angelo", "Evans",   "Fitzgerald", "Gupta",  "Harris",
-    "Ivanovic", "Jones",   "Kelly",    "Lombardi", "McBride", "Nguyen",     "O'Neil", "Papadopoulos",
-    "Quinn",    "Roberts", "Singh",    "Taylor",   "Underwood", "van Dijk", "Walsh",  "Young",
-    "Zammit",   "Müller",  "Campbell", "Tran",     "Murphy",  "Lee",        "Wilson", "Kowalski",
+    "Anderson", "Baker",   "Chen",     "D'Angelo", "Evans",     "Fitzgerald", "Gupta",  "Harris",
+    "Ivanovic", "Jones",   "Kelly",    "Lombardi", "McBride",   "Nguyen",     "O'Neil", "Papadopoulos",
+    "Quinn",    "Roberts", "Singh",    "Taylor",   "Underwood", "van Dijk",   "Walsh",  "Young",
+    "Zammit",   "Müller",  "Campbell", "Tran",     "Murphy",    "Lee",        "Wilson", "Kowalski",
     "Bennett",  "Haddad",  "Russo",    "Stewart",  "Doyle"};
-constexpr const char* kStreets[] = {"Acacia Avenue", "Banksia Street", "Canterbury Road", "Dorset Court",
-                                    "Elgar Road",    "Fern Grove",     "Glenview Drive",  "High Street",
-                                    "Ironbark Close", "Jacaranda Way", "Koonung Parade",  "Laurel Lane",
-                                    "Station Street", "Union Road",    "Wattle Crescent"};
+constexpr const char* kStreets[] = {"Acacia Avenue",  "Banksia Street", "Canterbury Road", "Dorset Court",
+                                    "Elgar Road",     "Fern Grove",     "Glenview Drive",  "High Street",
+                                    "Ironbark Close", "Jacaranda Way",  "Koonung Parade",  "Laurel Lane",
+                                    "Station Street", "Union Road",     "Wattle Crescent"};
 constexpr const char* kFirms[] = {"Property Management", "Real Estate", "Aged Care", "Body Corporate"};
 constexpr const char* kNotes[] = {"Side gate code 2580", "Dog in back yard", "Leave clippings in green bin",
                                   "Ring before coming", "Not before 9 am"};
-constexpr const char* kMethods[] = {"EFT", "EFT", "EFT", "CASH", "CASH", "CHEQUE", "CHEQUE",
-                                    "VISA", "MASTER", "DIRECT DEBIT"};
+constexpr const char* kMethods[] = {"EFT",    "EFT",    "EFT",  "CASH",   "CASH",
+                                    "CHEQUE", "CHEQUE", "VISA", "MASTER", "DIRECT DEBIT"};
 constexpr int kFrequencies[] = {7, 7, 14, 14, 14, 14, 14, 14, 14, 21, 21, 28, 28};
 
 struct Suburb {
     const char* name;
     const char* postCode;
 };
-constexpr Suburb kSuburbs[] = {{"BLACKBURN", "3130"}, {"BOX HILL", "3128"},  {"BALWYN", "3103"},
-                               {"BURWOOD", "3125"},   {"DONCASTER", "3108"}, {"MITCHAM", "3132"},
-                               {"NUNAWADING", "3131"}, {"RINGWOOD", "3134"}, {"SURREY HILLS", "3127"},
+constexpr Suburb kSuburbs[] = {{"BLACKBURN", "3130"},  {"BOX HILL", "3128"},  {"BALWYN", "3103"},
+                               {"BURWOOD", "3125"},    {"DONCASTER", "3108"}, {"MITCHAM", "3132"},
+                               {"NUNAWADING", "3131"}, {"RINGWOOD", "3134"},  {"SURREY HILLS", "3127"},
                                {"VERMONT", "3133"}};
 
 enum class Role { Active, BillingAddress, Site, QuoteOnly, Cancelled, Transferred, BadDebtor };
@@ -58,9 +58,9 @@ Role RoleOf(int number)
 const char* StatusOf(Role role)
 {
     static const std::map<Role, const char*> statuses{
-        {Role::Active, ClientStatus::Active},        {Role::BillingAddress, ClientStatus::BillingAddress},
-        {Role::Site, ClientStatus::Active},          {Role::QuoteOnly, ClientStatus::QuoteOnly},
-        {Role::Cancelled, ClientStatus::Cancelled},  {Role::Transferred, ClientStatus::Transferred},
+        {Role::Active, ClientStatus::Active},       {Role::BillingAddress, ClientStatus::BillingAddress},
+        {Role::Site, ClientStatus::Active},         {Role::QuoteOnly, ClientStatus::QuoteOnly},
+        {Role::Cancelled, ClientStatus::Cancelled}, {Role::Transferred, ClientStatus::Transferred},
         {Role::BadDebtor, ClientStatus::BadDebtor}};
     return statuses.at(role);
 }
@@ -128,8 +128,8 @@ Payer ClientWriter::AddClientRow(int number, Role role)
     // The two lists have no common factor in their lengths, so no name comes twice in a thousand.
     const QString firstName = kFirstNames[number * 7 % std::size(kFirstNames)];
     const QString surname = kSurnames[number * 5 % std::size(kSurnames)];
-    const QString name = role == Role::BillingAddress ? surname + ' ' + mDice.OneOf(kFirms)
-                                                      : firstName + ' ' + surname;
+    const QString name =
+        role == Role::BillingAddress ? surname + ' ' + mDice.OneOf(kFirms) : firstName + ' ' + surname;
     const QString streetNumber = QString::number(mDice.Between(1, 180));
     const QString street = mDice.OneOf(kStreets);
     const Suburb& suburb = mDice.OneOf(kSuburbs);
@@ -141,11 +141,12 @@ Payer ClientWriter::AddClientRow(int number, Role role)
     static const QRegularExpression notPlain("[^a-z.]");
     const QString email = number % 4 == 0 ? QString() : QString(mailbox).remove(notPlain) + "@mail.example";
 
-    Payer payer{.name = name,
-                .address = QString("%1\n%2 %3\n%4 %5\n").arg(name, streetNumber, street, suburb.name,
-                                                             suburb.postCode),
-                .billing = BillingOf(number, role),
-                .method = mDice.OneOf(kMethods)};
+    Payer payer{
+        .name = name,
+        .address =
+            QString("%1\n%2 %3\n%4 %5\n").arg(name, streetNumber, street, suburb.name, suburb.postCode),
+        .billing = BillingOf(number, role),
+        .method = mDice.OneOf(kMethods)};
     if (payer.method == PaymentMethod::Cheque) {
         payer.bank = mDice.OneOf(kBanks);
         payer.branch = suburb.name;
@@ -157,8 +158,8 @@ Payer ClientWriter::AddClientRow(int number, Role role)
                              VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
                           StatusOf(role), role != Role::Site, name, firstName, surname, streetNumber, street,
                           suburb.name, suburb.postCode, map, phone, mobile, email,
-                          number % 6 == 1 ? "Referred by a neighbour." : "", payer.billing,
-                          number % 2 == 1, number % 3 == 1, payer.method, payer.bank, payer.branch,
+                          number % 6 == 1 ? "Referred by a neighbour." : "", payer.billing, number % 2 == 1,
+                          number % 3 == 1, payer.method, payer.bank, payer.branch,
                           payer.bank.isEmpty() ? QString() : name)
                    .InsertedKey<ClientID>();
     return payer;
@@ -199,7 +200,8 @@ void ClientWriter::AddCasualWork(const Round& regular)
 // Of four such clients, two have an appointment to come, one is thinking it over and one said no.
 void ClientWriter::AddQuote(int number, ClientID client)
 {
-    constexpr const char* kOutcomes[] = {DiaryStatus::Quote, DiaryStatus::Quote, DiaryStatus::QuotePending, DiaryStatus::QuoteRejected};
+    constexpr const char* kOutcomes[] = {DiaryStatus::Quote, DiaryStatus::Quote, DiaryStatus::QuotePending,
+                                         DiaryStatus::QuoteRejected};
     const QString status = kOutcomes[number % 4];
     const QDate day = WorkdayFrom(Today().addDays(status == DiaryStatus::Quote ? 0 : -14), number % 4);
     const Round round{.client = client,
@@ -221,13 +223,13 @@ void ClientWriter::AddQuote(int number, ClientID client)
                                   client, written, "Tidy up the garden, then mow every fortnight")
                            .InsertedKey<QuoteID>();
     for (const ServiceLine& line : round.lines) {
-        ExecuteSQL("INSERT INTO Quote_Services (Quote_ID, Service_ID, Price, Notes) VALUES (?, ?, ?, ?)", quote,
-                   line.service.id, line.price, "Includes taking the green waste away");
+        ExecuteSQL("INSERT INTO Quote_Services (Quote_ID, Service_ID, Price, Notes) VALUES (?, ?, ?, ?)",
+                   quote, line.service.id, line.price, "Includes taking the green waste away");
     }
 }
 
-ClientServiceID ClientWriter::AddClientService(const Round& round, const ServiceLine& line, const char* status,
-                                               ClientServiceID follows)
+ClientServiceID ClientWriter::AddClientService(const Round& round, const ServiceLine& line,
+                                               const char* status, ClientServiceID follows)
 {
     return ExecuteSQL(R"(INSERT INTO Client_Services (Client_ID, Service_ID, Employee_ID, Status, Price,
                              Frequency, Next_Visit, Other_Schedule_Client_Service_ID, Notes)
@@ -245,7 +247,8 @@ Clientele AddClients(int count, const Business& business)
     for (int number = 1; number <= count; ++number)
         writer.Add(number);
     for (int position = 0; const Suburb& suburb : kSuburbs)
-        ExecuteSQL("INSERT INTO Suburb_Position (Suburb_Name, Position) VALUES (?, ?)", suburb.name, ++position);
+        ExecuteSQL("INSERT INTO Suburb_Position (Suburb_Name, Position) VALUES (?, ?)", suburb.name,
+                   ++position);
     return writer.Take();
 }
 

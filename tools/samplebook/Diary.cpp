@@ -87,7 +87,9 @@ void Workforce::PayVisit(QDate day)
     AddDiaryRow({.client = round.client,
                  .employee = mBusiness.employees.front(),
                  .day = day,
-                 .status = day >= mToday ? DiaryStatus::Visit : mDice.Percent(90) ? DiaryStatus::VisitDone : DiaryStatus::VisitCancelled,
+                 .status = day >= mToday       ? DiaryStatus::Visit
+                           : mDice.Percent(90) ? DiaryStatus::VisitDone
+                                               : DiaryStatus::VisitCancelled,
                  .description = mDice.OneOf(kReasonsToVisit)});
 }
 
@@ -103,12 +105,13 @@ DiaryID AddDiaryRow(const DiaryRow& row)
     QStringList codes;
     for (const ServiceLine& line : row.lines)
         codes << line.service.code;
-    const auto id = ExecuteSQL(R"(INSERT INTO Diary (Client_ID, Employee_ID, Schedule_Date, Status, Description,
+    const auto id =
+        ExecuteSQL(R"(INSERT INTO Diary (Client_ID, Employee_ID, Schedule_Date, Status, Description,
                                       Notes, Total_Price, Total_GST) VALUES (?, ?, ?, ?, ?, ?, ?, ?))",
-                               row.client, row.employee, row.day, row.status,
-                               row.description.isEmpty() ? codes.join(", ") : row.description, row.notes,
-                               row.Price(), row.Tax())
-                        .InsertedKey<DiaryID>();
+                   row.client, row.employee, row.day, row.status,
+                   row.description.isEmpty() ? codes.join(", ") : row.description, row.notes, row.Price(),
+                   row.Tax())
+            .InsertedKey<DiaryID>();
     for (const ServiceLine& line : row.lines) {
         ExecuteSQL("INSERT INTO Diary_Services (Diary_ID, Service_ID, Price, GST, Frequency) "
                    "VALUES (?, ?, ?, ?, ?)",

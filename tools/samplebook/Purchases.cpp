@@ -67,15 +67,15 @@ Buyer::Buyer()
 void Buyer::AddSupplier(const Habit& habit)
 {
     const Money budget = Money::FromCents(habit.highDollars * 100) * (365 / habit.everyDays);
-    const GLAccountID account =
-        AddLedgerAccount(AccountType::Expense, QString::number(200 + 10 * mSuppliers.size()), habit.account, budget);
+    const GLAccountID account = AddLedgerAccount(
+        AccountType::Expense, QString::number(200 + 10 * mSuppliers.size()), habit.account, budget);
     const QString streetNumber = QString::number(mDice.Between(100, 600));
     const QString phone = "03 5550 " + mDice.Digits(4);
     const auto id = ExecuteSQL(R"(INSERT INTO Suppliers (Supplier_Name, Contact_Name, Street_Number, Street,
                                       Suburb, Post_Code, Phone, ABN, Payment_Type, GL_Account_ID)
                                   VALUES (?, ?, ?, 'Whitehorse Road', 'NUNAWADING', '3131', ?, ?, ?, ?))",
-                               habit.supplier, habit.contact, streetNumber, phone, mDice.Digits(11), habit.method,
-                               account)
+                               habit.supplier, habit.contact, streetNumber, phone, mDice.Digits(11),
+                               habit.method, account)
                         .InsertedKey<SupplierID>();
     mSuppliers.push_back({habit, id, account});
 }
@@ -102,10 +102,10 @@ void Buyer::Buy(const Supplier& supplier, QDate day, int daysAgo)
         ExecuteSQL(R"(INSERT INTO Purchases (Supplier_ID, Description, Purchase_Date, Amount, GST_Included,
                           Tax_Exempt, Payment_Method, Invoice_Number, Cheque_Number, Cheque_Reconciled, Capital,
                           Serial_Number, Model, Depreciation) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
-                   supplier.id, habit.item, day, amount, tax, habit.kind == Kind::TaxExempt, habit.method, number,
-                   cheque ? QString::number(++mChequeNumber) : QString(), cheque && daysAgo > kDaysUntilReconciled,
-                   asset, asset ? "SN-" + number : QString(), asset ? "ProCut 530" : "",
-                   asset ? std::optional(kDepreciationPercent) : std::nullopt)
+                   supplier.id, habit.item, day, amount, tax, habit.kind == Kind::TaxExempt, habit.method,
+                   number, cheque ? QString::number(++mChequeNumber) : QString(),
+                   cheque && daysAgo > kDaysUntilReconciled, asset, asset ? "SN-" + number : QString(),
+                   asset ? "ProCut 530" : "", asset ? std::optional(kDepreciationPercent) : std::nullopt)
             .InsertedKey<PurchaseID>();
 
     const auto book = [&](GLAccountID account, Money part, Money partsTax) {

@@ -53,8 +53,9 @@ void FillSampleBook(BookSize size)
     NumberEachDaysRows();
     AddPurchases(history, std::max(1, size.clients / kClientsPerCrew));
     AddBudgets(history);
-    ExecuteSQL("UPDATE infSystem SET Last_Schedule_Ending = ?, Financial_Year_Starting = ?, Done_Initial_Setup = 1",
-               horizon, FinancialYearStart(Today()));
+    ExecuteSQL(
+        "UPDATE infSystem SET Last_Schedule_Ending = ?, Financial_Year_Starting = ?, Done_Initial_Setup = 1",
+        horizon, FinancialYearStart(Today()));
     RecomputeBilledClients();
     transaction.Commit();
 

@@ -47,7 +47,8 @@ void Takings::Charge(std::size_t payer, DoneJob job)
     const QString& billing = mPayers[payer].billing;
     mUnbilled[payer].push_back(std::move(job));
     // Those who get no invoice let a few jobs mount up, and then pay on the spot.
-    if (billing == StatementType::Monthly || (billing == StatementType::None && mDice.Between(1, 9) > std::ssize(mUnbilled[payer])))
+    if (billing == StatementType::Monthly ||
+        (billing == StatementType::None && mDice.Between(1, 9) > std::ssize(mUnbilled[payer])))
         return;
 
     Bill bill{.payer = &mPayers[payer], .jobs = std::exchange(mUnbilled[payer], {})};
@@ -91,14 +92,14 @@ void Takings::Invoice(Bill& bill, QDate day, DateRange covered, const QString& p
 {
     const bool monthly = bill.payer->billing == StatementType::Monthly;
     const Money tax = Sum(bill.jobs, [](const DoneJob& job) { return job.row.Tax(); });
-    bill.invoice = ExecuteSQL(R"(INSERT INTO Invoices (Client_ID, Invoice_Number, Generation_Date, From_Date,
+    bill.invoice =
+        ExecuteSQL(R"(INSERT INTO Invoices (Client_ID, Invoice_Number, Generation_Date, From_Date,
                                      To_Date, Made_Out_To, Invoice_Description, Total_Amount, Total_GST,
                                      Balance_Carried_Across, Statement_Type)
                                  VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?))",
-                              bill.payer->id, GetNextInvoiceNumber(), day, covered.from, covered.to,
-                              bill.payer->address, "TAX INVOICE FOR " + period.toUpper(), PriceOf(bill.jobs), tax,
-                              bill.payer->billing)
-                       .InsertedKey<InvoiceID>();
+                   bill.payer->id, GetNextInvoiceNumber(), day, covered.from, covered.to, bill.payer->address,
+                   "TAX INVOICE FOR " + period.toUpper(), PriceOf(bill.jobs), tax, bill.payer->billing)
+            .InsertedKey<InvoiceID>();
     for (const DoneJob& job : bill.jobs) {
         ExecuteSQL("UPDATE Diary SET Invoice_ID = ?, Status = ? WHERE Diary_ID = ?", bill.invoice,
                    monthly ? DiaryStatus::JobDone : DiaryStatus::JobInvoiced, job.id);
@@ -117,7 +118,9 @@ void Takings::Receive(const Bill& bill, QDate day)
     const bool rare = ++mPaymentCount % kPaymentsPerRareOne == 0;
     const QString method =
         rare ? kRareMethods[mPaymentCount / kPaymentsPerRareOne % std::size(kRareMethods)] : payer.method;
-    const auto ifCheque = [&](const QString& text) { return method == PaymentMethod::Cheque ? text : QString(); };
+    const auto ifCheque = [&](const QString& text) {
+        return method == PaymentMethod::Cheque ? text : QString();
+    };
     const Money amount = PriceOf(bill.jobs);
     const auto payment =
         ExecuteSQL(R"(INSERT INTO Payments (Client_ID, Payment_Date, Amount, GST_Included, Payment_Method,
