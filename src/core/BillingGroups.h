@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// Who pays for whom, for SQL. A client that names no payer pays for itself.
+
+namespace duzo {
+
+/// The key of the payer of the row of Clients in a query.
+inline const std::string kPayerOfClient =
+    "IIF(Clients.Billing_Client_ID > 0, Clients.Billing_Client_ID, Clients.Client_ID)";
+
+/// The clients whose payer is bound as ?1: "... WHERE Client_ID IN " + kClientsBilledTo.
+inline const std::string kClientsBilledTo = "(SELECT Client_ID FROM Clients WHERE Billing_Client_ID = ?1 "
+                                            "OR (Client_ID = ?1 AND IFNULL(Billing_Client_ID, 0) <= 0))";
+
+} // namespace duzo
