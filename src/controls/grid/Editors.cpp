@@ -1,0 +1,50 @@
+#include "controls/grid/Editors.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+
+namespace duzo::controls {
+
+void ShowText(QWidget* textBox, const QString& text)
+{
+    auto* box = static_cast<QLineEdit*>(textBox);
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+void CheckEditor::nextCheckState()
+{
+    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+DateEditor::DateEditor()
+{
+    setCalendarPopup(true);
+    setSpecialValueText(" ");
+    setDate(minimumDate());
+    connect(this, &QDateEdit::dateChanged, this, &DateEditor::Change);
+}
+
+QDate DateEditor::Value() const
+{
+    return date() == minimumDate() ? QDate() : date();
+}
+
+void DateEditor::SetValue(QDate day)
+{
+    setDate(day.isValid() ? day : minimumDate());
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    const QPixmap picture = pixmap();
+    if (picture.isNull())
+        return;
+    const QSize fitted = picture.size().scaled(size().boundedTo(picture.size()), Qt::KeepAspectRatio);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, fitted, rect()), picture);
+}
+
+} // namespace duzo::controls
