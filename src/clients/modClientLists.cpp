@@ -1,0 +1,89 @@
+#include "clients/modClientLists.h"
+
+#include "core/Connection.h"
+#include "core/Statuses.h"
+
+namespace duzo::clients {
+namespace {
+
+ListedClient ListedClientIn(const Record& row)
+{
+    return {row["Client_ID"].As<ClientID>(),
+            {.status = row["Status"].Text(),
+             .displayName = row["Display_Name"].Text(),
+             .firstName = row["First_Name"].Text(),
+             .surname = row["Surname"].Text(),
+             .streetNumber = row["Street_Number"].Text(),
+             .street = row["Street"].Text(),
+             .suburb = row["Suburb"].Text(),
+             .postCode = row["Post_Code"].Text(),
+             .phone1 = row["Phone_1"].Text(),
+             .phone2 = row["Phone_2"].Text(),
+             .fax = row["Fax"].Text(),
+             .email = row["Email"].Text()}};
+}
+
+template <class... Arguments>
+std::vector<ListedClient> ListWhere(const std::string& condition, const Arguments&... arguments)
+{
+    return ExecuteSQL("SELECT Client_ID, Status, Display_Name, First_Name, Surname, Street_Number, Street, "
+                      "Suburb, Post_Code, Phone_1, Phone_2, Fax, Email FROM Clients WHERE " +
+                          condition + " ORDER BY Display_Name, Surname, First_Name, Client_ID",
+                      arguments...)
+        .Map(ListedClientIn);
+}
+
+} // namespace
+
+std::vector<ListedClient> ListClients(const QString& status)
+{
+    return status.isEmpty() ? ListWhere("Status NOT LIKE 'Q%'") : ListWhere("Status = ?", status);
+}
+
+std::vector<ListedClient> ListSites(ClientID payer)
+{
+    return ListWhere("Billing_Client_ID = ?1 AND Client_ID <> ?1", payer);
+}
+
+std::vector<ListedClient> ListMailMergeClients()
+{
+    return ListWhere("Status IN (?, ?)", ClientStatus::BillingAddress, ClientStatus::Active);
+}
+
+QStringList StatusChoices()
+{
+    using namespace ClientStatus;
+    return {Active, BadDebtor, BillingAddress, Cancelled, Transferred};
+}
+
+ListItems PayerChoices(ClientID client)
+{
+    return ToListItems(ExecuteSQL("SELECT Client_ID, Display_Name FROM Clients WHERE Is_Billed_To "
+                                  "AND Client_ID <> ? AND IFNULL(Billing_Client_ID, 0) IN (0, Client_ID) "
+                                  "ORDER BY 2, 1",
+                                  client));
+}
+
+ListItems BillableClientChoices()
+{
+    return ToListItems(
+        ExecuteSQL("SELECT Client_ID, Display_Name FROM Clients WHERE Is_Billed_To ORDER BY 2, 1"));
+}
+
+QStringList WorkCoverLabels()
+{
+    const auto labels = ExecuteSQL("SELECT DISTINCT WorkCoverLabel FROM Clients ORDER BY 1").List<QString>();
+    return {labels.begin(), labels.end()};
+}
+
+std::vector<Locality> LocalitiesInUse()
+{
+    // With MIN, the other columns come from the row that holds the minimum: the suburb's first client.
+    return ExecuteSQL("SELECT Suburb, Post_Code, MIN(Client_ID) FROM Clients WHERE Suburb <> '' "
+                      "GROUP BY Suburb ORDER BY Suburb")
+        .Map([](const Record& row) {
+            return Locality{row[0].Text(), row[1].Text().toUpper()};
+        });
+}
+
+} // namespace duzo::clients
