@@ -85,6 +85,8 @@ struct GridColumn {
     std::vector<GridChoice> choices;
     std::vector<GridButton> buttons; ///< drawn in place of the cells' values
     QString dateFormat;              ///< such as "dd MMM yyyy"; the short date when empty
+    bool centred = false;
+    bool digitsOnly = false; ///< the editor drops every other character that is typed, Backspace too
 };
 
 struct GridRow {

@@ -18,6 +18,12 @@ QString WithoutAccessKey(QString text)
     return text.replace(u'&', "&&");
 }
 
+bool TypesOtherThanADigit(const QKeyEvent& key)
+{
+    const bool digit = key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9;
+    return !key.text().isEmpty() && !digit && key.key() != Qt::Key_Delete;
+}
+
 } // namespace
 
 GridEditor::GridEditor(Grid& grid) : QObject(&grid), mGrid(grid) {}
@@ -226,7 +232,7 @@ bool GridEditor::HandleKey(QKeyEvent& key)
             QCoreApplication::sendEvent(&mGrid, &key);
         return true;
     default:
-        return false;
+        return mGrid.ColumnAt(mOpen->column).digitsOnly && TypesOtherThanADigit(key);
     }
 }
 

@@ -98,7 +98,7 @@ std::optional<GridCell> ReadCell(const GridColumn& column, const QString& text)
 
 Qt::Alignment ColumnAlignment(const GridColumn& column)
 {
-    if (column.kind == ColumnKind::Tick)
+    if (column.centred || column.kind == ColumnKind::Tick)
         return Qt::AlignHCenter;
     const bool numeric = column.kind == ColumnKind::Number || column.kind == ColumnKind::Amount;
     return numeric ? Qt::AlignRight : Qt::AlignLeft;
