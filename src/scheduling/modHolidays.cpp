@@ -34,9 +34,10 @@ void AddHoliday(const Holiday& holiday)
 
 void UpdateHoliday(const Holiday& holiday)
 {
-    RequireChange(ExecuteSQL(
-        "UPDATE Holiday SET Hol_Date = ?, Hol_Year = ?, Hol_Recurring = ?, Hol_Description = ? WHERE Hol_ID = ?",
-        holiday.dayMonth, holiday.year.value_or(0), holiday.recurring, holiday.description, holiday.id));
+    RequireChange(ExecuteSQL("UPDATE Holiday SET Hol_Date = ?, Hol_Year = ?, Hol_Recurring = ?, "
+                             "Hol_Description = ? WHERE Hol_ID = ?",
+                             holiday.dayMonth, holiday.year.value_or(0), holiday.recurring,
+                             holiday.description, holiday.id));
     LoadHolidaysIntoArray();
 }
 

@@ -8,10 +8,11 @@ namespace duzo::scheduling {
 
 std::vector<ReschedulableService> ReschedulableServices(ClientID client)
 {
-    return ExecuteSQL("SELECT Client_Service_ID, Frequency, Next_Visit, Service, Price, Status, Employee_Name "
-                      "FROM Client_Services LEFT JOIN Services USING (Service_ID) "
-                      "LEFT JOIN Employees USING (Employee_ID) WHERE Client_ID = ? ORDER BY Client_Service_ID",
-                      client)
+    return ExecuteSQL(
+               "SELECT Client_Service_ID, Frequency, Next_Visit, Service, Price, Status, Employee_Name "
+               "FROM Client_Services LEFT JOIN Services USING (Service_ID) "
+               "LEFT JOIN Employees USING (Employee_ID) WHERE Client_ID = ? ORDER BY Client_Service_ID",
+               client)
         .Map([](const Record& row) {
             return ReschedulableService{
                 .schedule = {row["Client_Service_ID"].As<ClientServiceID>(), row["Frequency"].As<int>(),

@@ -36,8 +36,8 @@ bool HasProblem(ClientID client, QDate nextVisit, std::optional<int> frequency, 
 
 QString AddressIn(const Record& client)
 {
-    return Trim(JoinNonEmpty({client["Street_Number"].Text(), client["Street"].Text(), client["Suburb"].Text(),
-                              client["Post_Code"].Text()},
+    return Trim(JoinNonEmpty({client["Street_Number"].Text(), client["Street"].Text(),
+                              client["Suburb"].Text(), client["Post_Code"].Text()},
                              " "));
 }
 
@@ -49,7 +49,8 @@ std::vector<SchedulingProblem> FindSchedulingProblems()
     Transaction reading;
     const DateRange future{Today(), Today().addDays(gDaysToAdvanceSchedule)};
     const RecordSet services = ExecuteSQL(
-        "SELECT Client_ID, Clients.Status, Display_Name, Street_Number, Street, Suburb, Post_Code, Frequency, "
+        "SELECT Client_ID, Clients.Status, Display_Name, Street_Number, Street, Suburb, Post_Code, "
+        "Frequency, "
         "Next_Visit FROM Clients JOIN Client_Services USING (Client_ID) "
         "WHERE Clients.Status = ? AND Client_Services.Status = ? ORDER BY Display_Name, Client_Service_ID",
         ClientStatus::Active, JobType::Regular);

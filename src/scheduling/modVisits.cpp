@@ -28,8 +28,8 @@ void SaveVisit(const Visit& visit)
         visit.id ? visit.id : ExecuteSQL("INSERT INTO Diary DEFAULT VALUES").InsertedKey<DiaryID>();
     RequireChange(ExecuteSQL("UPDATE Diary SET Client_ID = ?, Employee_ID = ?, Description = ?, "
                              "Schedule_Date = ?, Status = ?, Notes = ? WHERE Diary_ID = ?",
-                             visit.client, visit.employee, visit.purpose, visit.day, visit.status, visit.notes,
-                             id));
+                             visit.client, visit.employee, visit.purpose, visit.day, visit.status,
+                             visit.notes, id));
     transaction.Commit();
 }
 
