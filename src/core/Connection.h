@@ -49,9 +49,9 @@ Value GetFieldValue(std::string_view tableAndColumn);
 ListItems ToListItems(const RecordSet& rows);
 
 /// Thrown by a save whose row has meanwhile been deleted; nothing is written.
-class RecordGone : public Failure {
+class RecordGone : public Refusal {
 public:
-    RecordGone() : Failure("This record no longer exists, so nothing was saved.") {}
+    RecordGone() : Refusal("This record no longer exists, so nothing was saved.") {}
 };
 
 /// Throws RecordGone unless the statement changed a row.

@@ -8,7 +8,7 @@ namespace duzo::billing {
 
 inline const DateRange kMarch = MonthOf(QDate(2025, 3, 1));
 
-inline ClientID AddMonthlyClient(const QString& name, Fields more = {})
+inline ClientID AddMonthlyClient(const QString& name, ColumnValues more = {})
 {
     more.emplace_back("Statement_Type", StatementType::Monthly);
     return AddClient(name, more);

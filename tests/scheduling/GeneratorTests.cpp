@@ -27,7 +27,7 @@ protected:
         AdvanceScheduleGlobally(Generation::AddMissing);
     }
 
-    static Field Following(ClientServiceID main) { return {"Other_Schedule_Client_Service_ID", main}; }
+    static ColumnValue Following(ClientServiceID main) { return {"Other_Schedule_Client_Service_ID", main}; }
 
     const ServiceID mowing = AddService("Mowing");
     const ServiceID edging = AddService("Edging");

@@ -5,15 +5,15 @@
 namespace duzo::scheduling {
 
 ClientServiceID Book(ClientID client, ServiceID service, const QString& nextVisit, int frequency,
-                     const Fields& more)
+                     const ColumnValues& more)
 {
-    Fields fields{{"Client_ID", client},
-                  {"Service_ID", service},
-                  {"Employee_ID", gDefaultEmployeeID},
-                  {"Status", JobType::Regular},
-                  {"Price", 55_dollars},
-                  {"Frequency", frequency},
-                  {"Next_Visit", QDate::fromString(nextVisit, Qt::ISODate)}};
+    ColumnValues fields{{"Client_ID", client},
+                        {"Service_ID", service},
+                        {"Employee_ID", gDefaultEmployeeID},
+                        {"Status", JobType::Regular},
+                        {"Price", 55_dollars},
+                        {"Frequency", frequency},
+                        {"Next_Visit", QDate::fromString(nextVisit, Qt::ISODate)}};
     fields.insert(fields.end(), more.begin(), more.end());
     return Insert<ClientServiceID>("Client_Services", fields);
 }

@@ -8,7 +8,7 @@ namespace duzo::scheduling {
 
 /// Gives the client a regular service at $55, done by the default employee.
 ClientServiceID Book(ClientID client, ServiceID service, const QString& nextVisit, int frequency,
-                     const Fields& more = {});
+                     const ColumnValues& more = {});
 
 /// A holiday of that year only, loaded at once.
 void AddHoliday(const QString& day);

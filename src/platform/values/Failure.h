@@ -20,6 +20,13 @@ private:
     int mNumber;
 };
 
+/// A command that cannot be done for a reason that the user can mend. It stops the command like any
+/// failure, but is shown as a plain message and not as an error report.
+class Refusal : public Failure {
+public:
+    using Failure::Failure;
+};
+
 /// "Error: <number> - <description>", the form in which every failure is shown.
 inline QString ErrorText(const std::exception& error)
 {

@@ -1,6 +1,7 @@
 #include "platform/widgets/Event.h"
 
 #include "platform/values/Failure.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/Messages.h"
 
 #include <QApplication>
@@ -34,11 +35,9 @@ void ScheduleDeletion()
 
 QString WindowNameOf(const QWidget* widget)
 {
-    for (; widget; widget = widget->parentWidget()) {
-        if (widget->isWindow() || widget->property("form").toBool())
-            return widget->objectName();
-    }
-    return QApplication::applicationName();
+    if (const Form* form = Form::Holding(widget))
+        return form->objectName();
+    return widget ? widget->window()->objectName() : QApplication::applicationName();
 }
 
 } // namespace
@@ -59,10 +58,12 @@ bool Guarded(const QWidget* source, const QString& procedure, const std::functio
     try {
         work();
         return true;
+    } catch (const Refusal& refusal) {
+        Refuse(refusal.Description());
     } catch (const std::exception& failure) {
         failureReporter(window, procedure, failure);
-        return false;
     }
+    return false;
 }
 
 void DeleteWhenIdle(QObject* object)

@@ -22,6 +22,8 @@ bool Guarded(const QWidget* source, const QString& procedure, const std::functio
 /// Deletes an object once no handler is running any more, so that none finds its window gone.
 void DeleteWhenIdle(QObject* object);
 
+enum class Origin { Code, User };
+
 template <class Signature>
 class Event;
 
@@ -59,6 +61,12 @@ public:
         return !IsHandled() || (Guarded(mSource, mSource->objectName() + "_" + mName,
                                         [&] { accepted = Raise(arguments...); }) &&
                                 accepted);
+    }
+
+    /// Raise when our own code made the change, RaiseGuarded when the user did.
+    bool RaiseFrom(Origin origin, Arguments... arguments) const
+    {
+        return origin == Origin::Code ? Raise(arguments...) : RaiseGuarded(arguments...);
     }
 
 private:

@@ -1,5 +1,8 @@
 #include "platform/widgets/Messages.h"
 
+#include "platform/widgets/BusyPointer.h"
+#include "platform/widgets/Focus.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -50,16 +53,9 @@ std::vector<Answer> AnswersOf(Buttons buttons)
     return {Answer::Ok};
 }
 
-/// A question asked during long work is answered with the usual pointer.
-auto UsualPointer()
-{
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    return qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-}
-
 Answer ShowMessageBox(const Message& message)
 {
-    const auto pointer = UsualPointer();
+    const UsualPointer pointer;
     const std::vector<Answer> answers = AnswersOf(message.buttons);
     QMessageBox box(QtIcon(message.icon), message.title, message.text, {}, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
@@ -75,7 +71,7 @@ Answer ShowMessageBox(const Message& message)
 
 std::optional<QString> ShowInputBox(const TextQuestion& question)
 {
-    const auto pointer = UsualPointer();
+    const UsualPointer pointer;
     bool answered = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), question.title, question.prompt,
                                                QLineEdit::Normal, question.proposal, &answered);
@@ -84,7 +80,7 @@ std::optional<QString> ShowInputBox(const TextQuestion& question)
 
 std::optional<QString> ShowFileChooser(const FileQuestion& question)
 {
-    const auto pointer = UsualPointer();
+    const UsualPointer pointer;
     const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), question.title,
                                                       question.folder, question.filter);
     return path.isEmpty() ? std::nullopt : std::optional(path);
@@ -100,7 +96,7 @@ void Refuse(const QString& text, QWidget* field)
 {
     ShowMessage({text, Icon::Exclamation});
     if (field)
-        field->setFocus();
+        SetFocus(field);
 }
 
 void Inform(const QString& text, const QString& title)

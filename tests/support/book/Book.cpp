@@ -9,7 +9,7 @@
 namespace duzo {
 namespace {
 
-Fields With(Fields usual, const Fields& more)
+ColumnValues With(ColumnValues usual, const ColumnValues& more)
 {
     usual.insert(usual.end(), more.begin(), more.end());
     return usual;
@@ -23,10 +23,10 @@ ServiceID FirstService()
 
 } // namespace
 
-std::int64_t InsertRow(const std::string& table, const Fields& fields)
+std::int64_t InsertRow(const std::string& table, const ColumnValues& fields)
 {
     std::map<std::string, Value> latest;
-    for (const Field& field : fields)
+    for (const ColumnValue& field : fields)
         latest[field.column] = field.value;
 
     std::string columns;
@@ -47,23 +47,23 @@ std::int64_t CountRows(const std::string& tableAndCondition)
     return Stored("SELECT COUNT(*) FROM " + tableAndCondition).Integer();
 }
 
-ClientID AddClient(const QString& name, const Fields& more)
+ClientID AddClient(const QString& name, const ColumnValues& more)
 {
     const auto client = Insert<ClientID>("Clients", With({{"Display_Name", name},
                                                           {"Status", ClientStatus::Active},
                                                           {"Statement_Type", StatementType::WithJob}},
                                                          more));
-    if (std::ranges::find(more, "Billing_Client_ID", &Field::column) == more.end())
+    if (std::ranges::find(more, "Billing_Client_ID", &ColumnValue::column) == more.end())
         ExecuteSQL("UPDATE Clients SET Billing_Client_ID = Client_ID WHERE Client_ID = ?", client);
     return client;
 }
 
-ClientID AddSite(const QString& name, ClientID payer, const Fields& more)
+ClientID AddSite(const QString& name, ClientID payer, const ColumnValues& more)
 {
     return AddClient(name, With({{"Billing_Client_ID", payer}, {"Is_Billed_To", false}}, more));
 }
 
-ServiceID AddService(const QString& name, const Fields& more)
+ServiceID AddService(const QString& name, const ColumnValues& more)
 {
     return Insert<ServiceID>("Services",
                              With({{"Service", name}, {"Service_Code", name.left(3).toUpper()}}, more));
@@ -74,7 +74,7 @@ EmployeeID AddEmployee(const QString& name)
     return Insert<EmployeeID>("Employees", {{"Employee_Name", name}});
 }
 
-DiaryID AddJob(ClientID client, const QString& day, Money price, const Fields& more)
+DiaryID AddJob(ClientID client, const QString& day, Money price, const ColumnValues& more)
 {
     const ServiceID service = FirstService();
     const auto job = Insert<DiaryID>(
@@ -93,12 +93,13 @@ DiaryID AddJob(ClientID client, const QString& day, Money price, const Fields& m
     return job;
 }
 
-DiaryID AddDoneJob(ClientID client, const QString& day, Money price, const Fields& more)
+DiaryID AddDoneJob(ClientID client, const QString& day, Money price, const ColumnValues& more)
 {
     return AddJob(client, day, price, With({{"Status", DiaryStatus::JobDone}}, more));
 }
 
-PaymentID AddPayment(ClientID client, Money amount, const std::vector<DiaryID>& jobs, const Fields& more)
+PaymentID AddPayment(ClientID client, Money amount, const std::vector<DiaryID>& jobs,
+                     const ColumnValues& more)
 {
     const auto payment = Insert<PaymentID>("Payments", With({{"Client_ID", client},
                                                              {"Payment_Date", Today()},
@@ -112,7 +113,7 @@ PaymentID AddPayment(ClientID client, Money amount, const std::vector<DiaryID>& 
     return payment;
 }
 
-InvoiceID AddInvoice(ClientID client, const std::vector<DiaryID>& jobs, const Fields& more)
+InvoiceID AddInvoice(ClientID client, const std::vector<DiaryID>& jobs, const ColumnValues& more)
 {
     Money total;
     Money tax;

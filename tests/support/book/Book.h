@@ -11,20 +11,20 @@
 namespace duzo {
 
 /// A column and its value: {"Suburb", "Kew"}, {"Price", 55_dollars}, {"Notes", std::nullopt}.
-struct Field {
+struct ColumnValue {
     template <class T>
-    Field(const char* column, const T& value) : column(column), value(SQLValue(value))
+    ColumnValue(const char* column, const T& value) : column(column), value(SQLValue(value))
     {}
 
     std::string column;
     Value value;
 };
-using Fields = std::vector<Field>;
+using ColumnValues = std::vector<ColumnValue>;
 
 /// Of a column that is given twice, the later value holds.
-std::int64_t InsertRow(const std::string& table, const Fields& fields);
+std::int64_t InsertRow(const std::string& table, const ColumnValues& fields);
 template <class ID>
-ID Insert(const std::string& table, const Fields& fields)
+ID Insert(const std::string& table, const ColumnValues& fields)
 {
     return ID(InsertRow(table, fields));
 }
@@ -40,21 +40,21 @@ std::int64_t CountRows(const std::string& tableAndCondition);
 // Each takes further columns, or other values for those that it fills.
 
 /// An active client that pays for itself and is invoiced with each job.
-ClientID AddClient(const QString& name, const Fields& more = {});
+ClientID AddClient(const QString& name, const ColumnValues& more = {});
 /// An active client that is billed to another.
-ClientID AddSite(const QString& name, ClientID payer, const Fields& more = {});
-ServiceID AddService(const QString& name, const Fields& more = {});
+ClientID AddSite(const QString& name, ClientID payer, const ColumnValues& more = {});
+ServiceID AddService(const QString& name, const ColumnValues& more = {});
 EmployeeID AddEmployee(const QString& name);
 
 /// A job not yet done, with one line of the first service ("Mowing", made when there is none).
-DiaryID AddJob(ClientID client, const QString& day, Money price, const Fields& more = {});
-DiaryID AddDoneJob(ClientID client, const QString& day, Money price, const Fields& more = {});
+DiaryID AddJob(ClientID client, const QString& day, Money price, const ColumnValues& more = {});
+DiaryID AddDoneJob(ClientID client, const QString& day, Money price, const ColumnValues& more = {});
 
 /// Cash, today, linked to the jobs.
 PaymentID AddPayment(ClientID client, Money amount, const std::vector<DiaryID>& jobs = {},
-                     const Fields& more = {});
+                     const ColumnValues& more = {});
 /// Today's, with the next number and the jobs' totals.
-InvoiceID AddInvoice(ClientID client, const std::vector<DiaryID>& jobs, const Fields& more = {});
+InvoiceID AddInvoice(ClientID client, const std::vector<DiaryID>& jobs, const ColumnValues& more = {});
 
 /// Every stored balance is its group's payments less its done jobs, worked out apart from the program.
 testing::AssertionResult BalancesAreRight();

@@ -1,0 +1,117 @@
+#include "platform/widgets/Layout.h"
+
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Look.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+
+namespace duzo {
+namespace {
+
+/// The label of a tall control stands level with its first line.
+void LiftLabel(QWidget* widget, QLayout* layout)
+{
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label && qobject_cast<QAbstractScrollArea*>(label->buddy())) {
+        label->setContentsMargins(0, 5, 0, 0);
+        layout->setAlignment(label, Qt::AlignTop);
+    }
+}
+
+} // namespace
+
+Item::Item(const QString& label) : mWidget(new Label(nullptr, {}, label)) {}
+
+void Item::FillInto(QWidget* holder, QMargins margins) const
+{
+    QLayout* layout = mLayout ? mLayout : Box(Qt::Vertical, {*this});
+    layout->setContentsMargins(margins);
+    holder->setLayout(layout);
+}
+
+QWidget* Item::FirstWidget() const
+{
+    const QLayoutItem* first = mLayout ? mLayout->itemAt(0) : nullptr;
+    return first ? first->widget() : mWidget;
+}
+
+void Item::PairLabels(std::initializer_list<Item> items)
+{
+    QLabel* label = nullptr;
+    for (const Item& item : items) {
+        // A label with a name shows data, in which "&" is no access key.
+        const bool isCaption = label && (label->objectName().isEmpty() || label->text().contains(u'&'));
+        if (QWidget* control = item.FirstWidget();
+            isCaption && control && control->focusPolicy() != Qt::NoFocus)
+            label->setBuddy(control);
+        label = qobject_cast<QLabel*>(item.mWidget);
+    }
+}
+
+QLayout* Item::Box(Qt::Orientation direction, std::initializer_list<Item> items)
+{
+    const bool across = direction == Qt::Horizontal;
+    auto* box = new QBoxLayout(across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    box->setContentsMargins({});
+    box->setSpacing(Look::kSpacing);
+    box->setAlignment(across ? Qt::AlignLeft : Qt::AlignTop);
+    for (const Item& item : items) {
+        if (item.mWidget)
+            box->addWidget(item.mWidget, item.mShare);
+        else if (item.mLayout)
+            box->addLayout(item.mLayout, item.mShare);
+        else if (item.mShare > 0)
+            box->addStretch(item.mShare);
+        else
+            box->addSpacing(Look::kSpacing);
+    }
+    PairLabels(items);
+    return box;
+}
+
+QLayout* Item::Table(std::initializer_list<std::initializer_list<Item>> rows)
+{
+    auto* table = new QGridLayout;
+    table->setContentsMargins({});
+    table->setHorizontalSpacing(Look::kSpacing);
+    table->setVerticalSpacing(Look::kFieldSpacing);
+    table->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+
+    const auto widest = std::ranges::max(rows, {}, [](const auto& items) { return items.size(); });
+    int row = 0;
+    for (const auto& items : rows) {
+        PairLabels(items);
+        int column = 0;
+        for (const Item& item : items) {
+            const int span = &item == items.end() - 1 ? static_cast<int>(widest.size()) - column : 1;
+            if (item.mWidget)
+                table->addWidget(item.mWidget, row, column, 1, span);
+            else if (item.mLayout)
+                table->addLayout(item.mLayout, row, column, 1, span);
+            if (item.mShare > 0)
+                table->setColumnStretch(column, item.mShare);
+            LiftLabel(item.mWidget, table);
+            ++column;
+        }
+        ++row;
+    }
+    return table;
+}
+
+Group::Group(const QString& caption, const Item& contents)
+    : Item((new Frame(nullptr, {}, caption))->With(contents))
+{}
+
+Item Grow(Item item, int share)
+{
+    item.mShare = share;
+    return item;
+}
+
+Item Hint(const QString& text)
+{
+    return new Label(nullptr, {}, text, LabelStyle::Hint);
+}
+
+} // namespace duzo
