@@ -4,7 +4,7 @@
 #include "platform/widgets/GridPainter.h"
 #include "platform/widgets/GridText.h"
 
-#include <QGuiApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 
@@ -60,7 +60,7 @@ GridHeader::GridHeader(QWidget* parent, const GridModel& model)
     setSectionsClickable(true);
     setMinimumSectionSize(GridMetrics(font()).RowHeight());
     connect(this, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
-        if (!mSharingOut)
+        if (mFollowingMouse && !mSharingOut)
             KeepUserWidth(column, width);
     });
 }
@@ -207,8 +207,6 @@ std::vector<int> GridHeader::StretchingColumns() const
 // The columns to the left are held too, or the edge being dragged would run from the mouse.
 void GridHeader::KeepUserWidth(int column, int width)
 {
-    if (!QGuiApplication::mouseButtons().testFlag(Qt::LeftButton) || width == 0)
-        return;
     for (int left = 0; left < column; ++left) {
         if (!isSectionHidden(left) && mModel.ColumnAt(left).buttons.empty())
             mUserWidths[left] = sectionSize(left);
@@ -226,6 +224,13 @@ QFont GridHeader::HeadingFont() const
 QSize GridHeader::sizeHint() const
 {
     return {length(), GridMetrics(font()).RowHeight() + 2};
+}
+
+bool GridHeader::viewportEvent(QEvent* event)
+{
+    const bool mayResize = event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonDblClick;
+    const QScopedValueRollback following(mFollowingMouse, mayResize);
+    return QHeaderView::viewportEvent(event);
 }
 
 void GridHeader::paintEvent(QPaintEvent* event)

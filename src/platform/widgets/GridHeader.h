@@ -39,6 +39,7 @@ public:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int column) const override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -61,6 +62,7 @@ private:
     std::optional<int> mActiveColumn;
     int mRoom = 0;
     bool mSharingOut = false;
+    bool mFollowingMouse = false;
 };
 
 } // namespace duzo
