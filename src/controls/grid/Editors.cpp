@@ -1,8 +1,8 @@
 #include "controls/grid/Editors.h"
 
 #include <QLineEdit>
-#include <QPainter>
-#include <QStyle>
+#include <QStyleOption>
+#include <QStylePainter>
 
 namespace duzo::controls {
 
@@ -11,6 +11,15 @@ void ShowText(QWidget* textBox, const QString& text)
     auto* box = static_cast<QLineEdit*>(textBox);
     box->setText(text);
     box->setCursorPosition(0);
+}
+
+void CheckEditor::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QSize box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this).size();
+    option.rect = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, box, rect());
+    QStylePainter(this).drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
 }
 
 void CheckEditor::nextCheckState()

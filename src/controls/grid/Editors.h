@@ -11,11 +11,12 @@ namespace duzo::controls {
 /// Puts a text into a text box, which shows its beginning.
 void ShowText(QWidget* textBox, const QString& text);
 
-/// Code can grey it; the user can only tick and clear it.
+/// A box in the middle of its cell. Code can grey it; the user can only tick and clear it.
 class CheckEditor : public QCheckBox {
     Q_OBJECT
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
     bool hitButton(const QPoint& place) const override { return rect().contains(place); }
 };

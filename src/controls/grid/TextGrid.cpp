@@ -240,6 +240,8 @@ void TextGrid::PaintCell(QPainter& painter, int row, int col) const
     painter.drawLine(cell.bottomLeft(), cell.bottomRight());
     painter.drawLine(cell.topRight(), cell.bottomRight());
 
+    if (cell.bottom() > viewport()->height())
+        return; // half a line cannot be read
     const QRect room = cell.adjusted(kTextInset, 0, -kTextInset, 0);
     painter.setPen(palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
     painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
