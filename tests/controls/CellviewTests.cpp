@@ -128,8 +128,13 @@ TEST_F(Cellview, ACellThatIsNoDateShowsBlankAndKeepsItsTextUntilOneIsPicked)
     Leave();
     EXPECT_EQ(Text(1, 1) + Text(2, 1), "soon");
 
-    Let(EditorAt(1, 1), "Value", Day("2025-05-06"));
-    EXPECT_EQ(Text(1, 1), "06/05/2025");
+    Click(EditorAt(1, 1));
+    Type("6/5/25");
+    Click(EditorAt(3, 1));
+    Type("never");
+    Leave();
+    EXPECT_EQ(Text(1, 1), "2025/05/06 00:00:00");
+    EXPECT_EQ(Shown("text"), "06/05/2025,,04/03/2025,");
 }
 
 TEST_F(Cellview, ButtonsAndPicturesOnlyReportAndAMissingPictureIsBlank)

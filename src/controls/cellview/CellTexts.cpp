@@ -70,7 +70,7 @@ void ShowCellText(TileGridControls kind, QWidget* control, const QString& text)
     case tgcCheckbox:
         return static_cast<QCheckBox*>(control)->setChecked(text == kTicked);
     case tgcDatePicker:
-        return static_cast<DateEditor*>(control)->SetValue(ParseMoment(text).day);
+        return static_cast<DateEditor*>(control)->SetDate(ParseMoment(text).day);
     case tgcPictureBox:
         return static_cast<PictureBox*>(control)->setPixmap(QPixmap(text));
     case tgcTextBox:
@@ -88,7 +88,7 @@ QString CellTextOf(TileGridControls kind, QWidget* control, const QString& forme
     case tgcCheckbox:
         return static_cast<QCheckBox*>(control)->isChecked() ? kTicked : "";
     case tgcDatePicker:
-        return DateText(static_cast<DateEditor*>(control)->Value(), formerText);
+        return DateText(static_cast<DateEditor*>(control)->Date(), formerText);
     default:
         return ValueOf(kind, control);
     }
@@ -100,7 +100,7 @@ QString ValueOf(TileGridControls kind, const QWidget* control)
     case tgcComboBox:
         return Get(control, "ListIndex").toString();
     case tgcDatePicker:
-        return static_cast<const DateEditor*>(control)->Value().toString(Qt::ISODate);
+        return static_cast<const DateEditor*>(control)->Date().toString(Qt::ISODate);
     case tgcTextBox:
         return static_cast<const QLineEdit*>(control)->text();
     default:

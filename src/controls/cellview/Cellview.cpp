@@ -185,7 +185,7 @@ void Cellview::WriteCell(const Cell& cell, const QString& text)
 
 void Cellview::grdGrid_Scroll()
 {
-    grdGrid->setFocus();
+    mPool.FocusGrid();
     LayOutCellControls();
 }
 

@@ -80,7 +80,7 @@ void Cellwright::AddDatePicker(int col, int row, QDate value, const QString& nam
                                int customOffset)
 {
     AddCellEditor({row, col, customWidth, customOffset, name, tgcDatePicker},
-                  [&](QWidget* picker) { static_cast<DateEditor*>(picker)->SetValue(value); });
+                  [&](QWidget* picker) { static_cast<DateEditor*>(picker)->SetDate(value); });
 }
 
 void Cellwright::AddPictureBox(int col, int row, const QPixmap& pictureToLoad, const QString& name,

@@ -92,7 +92,7 @@ QWidget* EditorPool::NewWidget(TileGridControls kind)
     case tgcCheckbox:
         return Reporting(new CheckEditor, &QCheckBox::stateChanged, &EditorPool::Changed);
     case tgcDatePicker:
-        return Reporting(new DateEditor, &DateEditor::Change, &EditorPool::Changed);
+        return NewDateEditor();
     case tgcPictureBox:
         return new PictureBox;
     case tgcTextBox:
@@ -110,11 +110,29 @@ QWidget* EditorPool::NewDroplist()
         mDroplists = &FactoryOf(kDroplistProgID);
     QWidget* combo = mDroplists->Create(nullptr);
     Let(combo, "BorderStyle", 1);
-    OnEvent(combo, "Change", [pool = QPointer(this), combo](const ControlEvent&) {
-        if (pool)
-            emit pool->Changed(combo);
-    });
+    OnEvent(combo, "Change", [report = ChangeReporter(combo)](const ControlEvent&) { report(); });
     return combo;
+}
+
+QWidget* EditorPool::NewDateEditor()
+{
+    auto* picker = new DateEditor;
+    picker->Change.Connect(ChangeReporter(picker));
+    return picker;
+}
+
+std::function<void()> EditorPool::ChangeReporter(QWidget* editor)
+{
+    return [pool = QPointer(this), editor] {
+        if (pool)
+            emit pool->Changed(editor);
+    };
+}
+
+void EditorPool::FocusGrid()
+{
+    mGrid.setFocus();
+    FollowFocus(&mGrid); // Qt tells of it only in the active window
 }
 
 void EditorPool::Hide(QWidget* editor)
@@ -138,7 +156,10 @@ void EditorPool::FollowFocus(QWidget* focus)
 {
     if (!focus || focus->window() != mGrid.window())
         return;
-    QWidget* editor = focus;
+    if (auto* picker = qobject_cast<DateEditor*>(mFocused); picker && picker != focus)
+        picker->Settle();
+
+    QWidget* editor = mGrid.window()->focusWidget(); // the change just reported may have moved it
     while (editor && !mEditors.contains(editor))
         editor = editor->parentWidget();
 

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -43,6 +44,8 @@ public:
     /// Takes an editor off the grid. If it has the focus, the grid gets it and no loss is reported.
     void Hide(QWidget* editor);
 
+    /// Takes the focus from any editor, which reports its loss.
+    void FocusGrid();
     /// The editor that has the focus of its window, if any.
     QWidget* Focused() const { return mFocused; }
 
@@ -64,6 +67,8 @@ private:
     template <class Widget, class Signal>
     Widget* Reporting(Widget* editor, Signal signal, void (EditorPool::*report)(QWidget*));
     QWidget* NewDroplist();
+    QWidget* NewDateEditor();
+    std::function<void()> ChangeReporter(QWidget* editor);
     void Discard(QWidget* editor);
     void FollowFocus(QWidget* focus);
 

@@ -1,6 +1,7 @@
 #include "controls/grid/Editors.h"
 
-#include <QLineEdit>
+#include "platform/values/Formats.h"
+
 #include <QStyleOption>
 #include <QStylePainter>
 
@@ -27,22 +28,12 @@ void CheckEditor::nextCheckState()
     setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
-DateEditor::DateEditor()
+void DateEditor::Settle()
 {
-    setCalendarPopup(true);
-    setSpecialValueText(" ");
-    setDate(minimumDate());
-    connect(this, &QDateEdit::dateChanged, this, &DateEditor::Change);
-}
-
-QDate DateEditor::Value() const
-{
-    return date() == minimumDate() ? QDate() : date();
-}
-
-void DateEditor::SetValue(QDate day)
-{
-    setDate(day.isValid() ? day : minimumDate());
+    if (ParseDate(text()).isValid() || text().trimmed().isEmpty())
+        FinishEditing();
+    else
+        SetDate(Date());
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/widgets/DatePicker.h"
+
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 
 // The editors that need more than a stock widget gives.
@@ -21,19 +22,16 @@ protected:
     bool hitButton(const QPoint& place) const override { return rect().contains(place); }
 };
 
-/// A date picker that is blank while it holds no date.
-class DateEditor : public QDateEdit {
+/// A date picker whose date a host can reach by name. It is blank while it holds none.
+class DateEditor : public DatePicker {
     Q_OBJECT
-    Q_PROPERTY(QDate Value READ Value WRITE SetValue NOTIFY Change)
+    Q_PROPERTY(QDate Value READ Date WRITE SetDate)
 
 public:
-    DateEditor();
+    DateEditor() : DatePicker(nullptr, {}, {.optional = true}) {}
 
-    QDate Value() const;
-    void SetValue(QDate day);
-
-signals:
-    void Change();
+    /// Takes in a typed date, and takes back a text that is none.
+    void Settle();
 };
 
 /// Shows its pixmap whole, made smaller where it has to be.
