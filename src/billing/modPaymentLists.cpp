@@ -43,6 +43,14 @@ std::vector<ListedPayment> PaymentsMadeBy(ClientID payer)
         .Map(ToListedPayment);
 }
 
+std::vector<ListedPayment> PaymentsMadeBySitesOf(ClientID payer)
+{
+    return ExecuteSQL(kPayments + "WHERE Billing_Client_ID = ?1 AND Client_ID <> ?1 "
+                                  "ORDER BY Payment_Date DESC, Payment_ID",
+                      payer)
+        .Map(ToListedPayment);
+}
+
 PaymentTotals TotalsOf(const std::vector<ListedPayment>& payments)
 {
     PaymentTotals totals;
