@@ -94,6 +94,8 @@ void DrawIndicator(const QStyleOption& option, QPainter& painter, bool round)
         DrawLines(painter,
                   {{middle + QPointF(-3.6, 0.2), middle + QPointF(-1.1, 2.8), middle + QPointF(3.6, -2.8)}},
                   Qt::white);
+    } else if (Has(option, QStyle::State_NoChange)) {
+        DrawBox(painter, box.adjusted(4, 4, -4, -4), edge, edge, 1);
     }
 }
 
