@@ -236,7 +236,9 @@ void TextGrid::PaintCell(QPainter& painter, int row, int col) const
     const auto back = highlighted ? QPalette::Highlight : fixed ? QPalette::Window : QPalette::Base;
     painter.fillRect(cell, palette().brush(back));
 
-    painter.setPen(palette().color(fixed ? QPalette::Mid : QPalette::Midlight));
+    QColor line = palette().color(QPalette::Mid);
+    line.setAlphaF(fixed ? 1 : 0.5F);
+    painter.setPen(line);
     painter.drawLine(cell.bottomLeft(), cell.bottomRight());
     painter.drawLine(cell.topRight(), cell.bottomRight());
 

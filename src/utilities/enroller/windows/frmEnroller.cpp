@@ -62,6 +62,12 @@ void frmEnroller::ShowSearching(bool searching)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{cmdSearch, txtFile, fraKJComp, fraSearchIn})
         control->setEnabled(!searching);
+    if (searching)
+        SetFocus(cmdCancel);
+    else if (lstResult->count() > 0)
+        SetFocus(lstResult);
+    else
+        SetFocus(txtFile);
 }
 
 void frmEnroller::ListIfWanted(const QString& path)
