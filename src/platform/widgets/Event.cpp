@@ -42,9 +42,9 @@ QString WindowNameOf(const QWidget* widget)
 
 } // namespace
 
-void SetFailureReporter(FailureReporter reporter)
+FailureReporter SetFailureReporter(FailureReporter reporter)
 {
-    failureReporter = std::move(reporter);
+    return std::exchange(failureReporter, std::move(reporter));
 }
 
 bool Guarded(const QWidget* source, const QString& procedure, const std::function<void()>& work)

@@ -12,8 +12,8 @@ namespace duzo {
 using FailureReporter =
     std::function<void(const QString& window, const QString& procedure, const std::exception& failure)>;
 
-/// Until a program sets its own, a failure is shown in a plain message box.
-void SetFailureReporter(FailureReporter reporter);
+/// Until a program sets its own, a failure is shown in a plain message box. Gives the former one.
+FailureReporter SetFailureReporter(FailureReporter reporter);
 
 /// The door by which an event enters the program: runs the work, and reports a failure once, after all
 /// that it had open was rolled back. False when it failed. Nothing is ever thrown through Qt.

@@ -46,6 +46,8 @@ QFont Lettering()
 void ApplyLook()
 {
     QLocale::setDefault(UserLocale());
+    if (dynamic_cast<FlatStyle*>(QApplication::style()))
+        return;
     QApplication::setStyle(new FlatStyle);
     QApplication::setPalette(Colours());
     QApplication::setFont(Lettering());

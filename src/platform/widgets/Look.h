@@ -5,7 +5,7 @@
 
 namespace duzo {
 
-/// Gives the application its style, colours, font and icon. Called once, before any window is made.
+/// Gives the application its style, colours, font and icon. Called before any window is made.
 void ApplyLook();
 
 QIcon ProgramIcon();

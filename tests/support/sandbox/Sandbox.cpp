@@ -20,7 +20,7 @@ DateTime Moment(const QString& text)
 
 void PrepareHeadlessProcess()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_FILE);
     qputenv("LC_ALL", "C.UTF-8");
     // The offscreen platform remarks on everything that only a window manager can do.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {

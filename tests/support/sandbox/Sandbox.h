@@ -14,7 +14,7 @@ namespace duzo {
 QDate Day(const QString& text);
 DateTime Moment(const QString& text);
 
-/// To be called before the QApplication is made: no display is needed or used.
+/// To be called before the QApplication is made: the screen is 1280 x 800, and no display is used.
 void PrepareHeadlessProcess();
 
 /// A world of its own, for as long as it lives: an empty home with the program folder and the settings,

@@ -1,0 +1,120 @@
+#include "app/AppNavigator.h"
+
+#include "app/MainMenuMDI.h"
+#include "app/Program.h"
+#include "platform/values/Failure.h"
+
+namespace duzo {
+namespace {
+
+Failure Unwired()
+{
+    return Failure("This window is not part of the program yet.");
+}
+
+class AppNavigator : public Navigator {
+public:
+    explicit AppNavigator(const Program& program) : mProgram(program) {}
+
+    // Setup
+
+    QString PickPaymentMethod(const QString&) override { throw Unwired(); }
+
+    // Clients
+
+    void OpenClient(ClientID) override { throw Unwired(); }
+
+    void OpenClientInSharedWindow(ClientID) override { throw Unwired(); }
+
+    void RefreshClientJobs() override { throw Unwired(); }
+
+    std::optional<QDate> AskGenerationDate() override { throw Unwired(); }
+
+    // Scheduling
+
+    void OpenVisit(DiaryID, ClientID) override { throw Unwired(); }
+
+    void RescheduleClient(ClientID) override { throw Unwired(); }
+
+    void EditSuburbOrder() override { throw Unwired(); }
+
+    // Diary
+
+    void OpenJob(DiaryID, ClientID) override { throw Unwired(); }
+
+    void PriceMonthlyJobs(ClientID, const QString&) override { throw Unwired(); }
+
+    void AttachJobsToInvoice(ClientID, InvoiceID) override { throw Unwired(); }
+
+    void OpenJobsAndPaymentsChecker() override { throw Unwired(); }
+
+    // Quotes
+
+    void OpenQuoteAppointment(DiaryID) override { throw Unwired(); }
+
+    // Billing
+
+    PaymentID OpenPayment(ClientID, PaymentID, Money, DiaryID) override { throw Unwired(); }
+
+    void OpenPaymentOptions(ClientID, DiaryID, Money) override { throw Unwired(); }
+
+    void OpenInvoice(InvoiceID, ClientID, DiaryID) override { throw Unwired(); }
+
+    void OpenInvoiceOptions(InvoiceID, DiaryID, ClientID, DateRange) override { throw Unwired(); }
+
+    // Operational reports
+
+    std::optional<DateRange> AskDateRange() override { throw Unwired(); }
+
+    void PrintDiary(DateRange, EmployeeID, DiaryOrder) override { throw Unwired(); }
+
+    void PrintDailyDiaryTotals(DateRange) override { throw Unwired(); }
+
+    void PrintOverdueDuzo(DateRange) override { throw Unwired(); }
+
+    void PrintJobSummary(DateRange, bool) override { throw Unwired(); }
+
+    void PrintClientsListByStatus(ClientGroup) override { throw Unwired(); }
+
+    void PrintClientsListBySuburb(ClientGroup) override { throw Unwired(); }
+
+    void EmailLastDocument() override { throw Unwired(); }
+
+    // Client documents
+
+    void PrintInvoices(const QString&, Prices, Rendering, Delivery) override { throw Unwired(); }
+
+    void PrintStatements(DateRange, Prices, Rendering) override { throw Unwired(); }
+
+    void PrintReminders(Prices, Rendering) override { throw Unwired(); }
+
+    void PrintQuote(const QString&, QuoteID, ClientID, Prices) override { throw Unwired(); }
+
+    // Financial reports
+
+    void PrintInvoiceList(DateRange, InvoiceListOrder) override { throw Unwired(); }
+
+    void PrintDebtorCreditor(DebtorOrder, bool) override { throw Unwired(); }
+
+    void PrintPayInSlip(BankingID) override { throw Unwired(); }
+
+    void PrintPurchases(DateRange, PurchaseOrder) override { throw Unwired(); }
+
+    // The program
+
+    void EmailErrorReport(const QString&) override { throw Unwired(); }
+
+    void CloseMainWindow() override { mProgram.MainWindow()->Exit(); }
+
+private:
+    const Program& mProgram;
+};
+
+} // namespace
+
+std::unique_ptr<Navigator> MakeAppNavigator(const Program& program)
+{
+    return std::make_unique<AppNavigator>(program);
+}
+
+} // namespace duzo

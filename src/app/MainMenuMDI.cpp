@@ -1,0 +1,82 @@
+#include "app/MainMenuMDI.h"
+
+#include "app/Menus.h"
+#include "core/Globals.h"
+#include "core/windows/ErrorReport.h"
+#include "platform/widgets/Widgets.h"
+#include "platform/widgets/Workspace.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+namespace duzo {
+namespace {
+
+QString CaptionOf(const MenuItem& item)
+{
+    return QString(item.caption).replace(kTaxNameMark, gTaxName.isEmpty() ? "Tax" : AsCaption(gTaxName));
+}
+
+} // namespace
+
+MainMenuMDI::MainMenuMDI()
+{
+    setObjectName("MainMenuMDI");
+    setWindowTitle(kProgramTitle);
+    // Its size where there is no window manager to maximise it.
+    resize(screen()->availableSize());
+    setMinimumSize(640, 420);
+
+    auto* workspace = new Workspace(this);
+    workspace->SetSubtitle(gDatabasePath);
+    setCentralWidget(workspace);
+    for (const MenuItem& item : Menus())
+        AddItem(menuBar(), item);
+}
+
+void MainMenuMDI::AddItem(QWidget* menu, const MenuItem& item)
+{
+    QMenu* submenu = item.items.empty() ? nullptr : new QMenu(this);
+    QAction* action = submenu ? submenu->menuAction() : new QAction(this);
+    action->setObjectName(item.name);
+    action->setSeparator(item.caption.isEmpty());
+    menu->addAction(action);
+    for (const MenuItem& child : item.items)
+        AddItem(submenu, child);
+
+    // Captions and states are worked out at every opening, so that nothing has to announce a change.
+    const auto refresh = [action, &item] {
+        action->setText(CaptionOf(item));
+        action->setEnabled(!item.isEnabled || item.isEnabled());
+    };
+    refresh();
+    if (auto* parentMenu = qobject_cast<QMenu*>(menu))
+        connect(parentMenu, &QMenu::aboutToShow, action, refresh);
+    if (item.command)
+        connect(action, &QAction::triggered, this, [this, &item] { RunCommand(item); });
+}
+
+void MainMenuMDI::RunCommand(const MenuItem& item)
+{
+    Guarded(this, item.name + "_Click", [&item] { item.command(); });
+}
+
+void MainMenuMDI::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Guarded(this, "QueryClose", [this] { Exit(); });
+}
+
+void MainMenuMDI::Exit()
+{
+    if (mExiting)
+        return;
+    const QScopedValueRollback exiting(mExiting, true);
+    if (!Confirm("Are you sure you want to exit from the system?"))
+        return;
+    EndProgram();
+}
+
+} // namespace duzo

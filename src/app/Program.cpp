@@ -1,0 +1,96 @@
+#include "app/Program.h"
+
+#include "app/AppNavigator.h"
+#include "app/MainMenuMDI.h"
+#include "app/frmSelectDatabaseToAccess.h"
+#include "core/Connection.h"
+#include "core/Holidays.h"
+#include "core/Options.h"
+#include "core/modUpgrader.h"
+#include "core/windows/ErrorReport.h"
+#include "core/windows/frmStartUp.h"
+#include "platform/system/Folders.h"
+
+namespace duzo {
+namespace {
+
+/// What a run that was cut off left half written.
+void RemoveTemporaryFiles()
+{
+    for (const QFileInfo& file : QDir(ProgramFolder()).entryInfoList({"*.tmp"}, QDir::Files))
+        QFile::remove(file.filePath());
+}
+
+void LoadBusiness()
+{
+    LoadOptions();
+    LoadBusinessDetails();
+    LoadDefaults();
+    LoadHolidaysIntoArray();
+}
+
+} // namespace
+
+Program::Program() : mNavigator(MakeAppNavigator(*this))
+{
+    QApplication::setApplicationName(kProgramTitle);
+    QApplication::setApplicationVersion(DUZO_VERSION);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ApplyLook();
+    ReportFailuresThroughShowError();
+    SetNavigator(mNavigator.get());
+}
+
+Program::~Program()
+{
+    Form::UnloadAll();
+    mMainWindow.reset();
+    SetNavigator(nullptr);
+    ReleaseDatabase();
+}
+
+bool Program::Start([[maybe_unused]] const QStringList& arguments)
+{
+    try {
+        Step("Reading the settings", LoadUserSettings);
+        if (!frmSelectDatabaseToAccess::ChooseAndOpen())
+            return false;
+        Step("Opening the database", LoadBusiness);
+        Step("Removing temporary files", RemoveTemporaryFiles);
+        PrepareBusiness();
+        Step("Showing the main window", [this] { ShowMainWindow(); });
+    } catch (const std::exception& failure) {
+        Alert("Kestro's Duzo could not start.\n\n" + ErrorText(failure) +
+              "\n\nLast completed step: " + mLastCompletedStep);
+        return false;
+    }
+    // From here on a failure is reported, and the program stays open.
+    return true;
+}
+
+void Program::Step(const char* name, const std::function<void()>& work)
+{
+    work();
+    mLastCompletedStep = name;
+}
+
+void Program::PrepareBusiness()
+{
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"Upgrading the database", [] { modUpgrader::Initialize([] {}); }},
+    };
+    frmStartUp progress;
+    qint64 done = 0;
+    for (const auto& [name, work] : steps) {
+        progress.Show(done++, std::ssize(steps));
+        Step(name, work);
+    }
+}
+
+void Program::ShowMainWindow()
+{
+    mMainWindow = std::make_unique<MainMenuMDI>();
+    mMainWindow->showMaximized();
+}
+
+} // namespace duzo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace duzo {
+
+class MainMenuMDI;
+class Navigator;
+
+/// One run of the program, from start-up to exit. It needs a QApplication.
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    /// Opens the business and shows the main window. False when the user gave up, or was told why it failed.
+    bool Start(const QStringList& arguments);
+
+    /// Nothing until start-up has come that far.
+    MainMenuMDI* MainWindow() const { return mMainWindow.get(); }
+
+private:
+    void Step(const char* name, const std::function<void()>& work);
+    void PrepareBusiness();
+    void ShowMainWindow();
+
+    std::unique_ptr<Navigator> mNavigator;
+    std::unique_ptr<MainMenuMDI> mMainWindow;
+    QString mLastCompletedStep = "none";
+};
+
+} // namespace duzo

@@ -1,0 +1,112 @@
+#include "app/frmSelectDatabaseToAccess.h"
+
+#include "core/Connection.h"
+#include "core/Globals.h"
+#include "platform/system/Folders.h"
+
+namespace duzo {
+namespace {
+
+/// Says why, when it cannot be done.
+bool TryToOpen(const QString& path, bool create = false)
+{
+    try {
+        if (create)
+            CreateDatabase(path);
+        OpenDatabase(path);
+        return true;
+    } catch (const Failure& failure) {
+        Alert(failure.Description());
+        return false;
+    }
+}
+
+} // namespace
+
+bool frmSelectDatabaseToAccess::ChooseAndOpen()
+{
+    const QString last = LastAccessedDatabase();
+    if (!last.isEmpty() && !QFileInfo::exists(last))
+        Alert("Your database was not found:\n" + last +
+              "\n\nIf it is on a drive that is not connected, please connect the drive. Otherwise choose the "
+              "folder "
+              "that it was moved to, or one of your backups.");
+    else if (!last.isEmpty() && !gShowDBSelection && TryToOpen(last))
+        return true;
+
+    frmSelectDatabaseToAccess form(last);
+    form.ShowModal();
+    return form.mOpened;
+}
+
+frmSelectDatabaseToAccess::frmSelectDatabaseToAccess(const QString& lastDatabase)
+    : Form("frmSelectDatabaseToAccess", "Select database"), mLastDatabase(lastDatabase)
+{
+    SetContents(Column{
+        new Label(this, "lblHeading", kProgramTitle, LabelStyle::Title),
+        Hint(lastDatabase.isEmpty()
+                 ? "Welcome. Choose where your business's records are to be kept, or just press OK."
+                 : "Choose the database of your business."),
+        Row{Grow(Group{"Folder", chooser}, 3), Grow(Group{"Database", File}, 2)},
+        lblPath,
+        Row{Stretch, cmdOK, cmdCancel},
+    });
+    SetPreferredSize(620, 460);
+    SetDefaultButton(cmdOK);
+    SetCancelButton(cmdCancel);
+    SetTabOrder({cmdOK, cmdCancel});
+
+    OnChange(chooser, &frmSelectDatabaseToAccess::Folder_Change);
+    OnChange(File, &frmSelectDatabaseToAccess::File_Change);
+    On(File->DblClick, &frmSelectDatabaseToAccess::cmdOK_Click);
+    OnClick(cmdOK, &frmSelectDatabaseToAccess::cmdOK_Click);
+    OnClick(cmdCancel, &Form::Close);
+
+    const QString lastFolder = QFileInfo(lastDatabase).path();
+    chooser->StartAt(!lastDatabase.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder : ProgramFolder());
+    File->SetPattern("*.mdb");
+    Folder_Change();
+}
+
+void frmSelectDatabaseToAccess::Folder_Change()
+{
+    File->SetPath(chooser->Path());
+    if (!File->SelectFile(GetFileNameFromPath(mLastDatabase)))
+        File->SelectFile(kDatabaseFileName);
+    File_Change();
+}
+
+void frmSelectDatabaseToAccess::File_Change()
+{
+    lblPath->setText((QFileInfo::exists(ChosenPath()) ? "Database: " : "New database: ") + ChosenPath());
+}
+
+void frmSelectDatabaseToAccess::cmdOK_Click()
+{
+    const QString path = ChosenPath();
+    const bool isNew = !QFileInfo::exists(path);
+    if (isNew && !MayCreate(path))
+        return;
+    mOpened = TryToOpen(path, isNew);
+    if (mOpened)
+        Close();
+}
+
+QString frmSelectDatabaseToAccess::ChosenPath() const
+{
+    return File->FileName().isEmpty() ? FindFileIgnoringCase(chooser->Path(), kDatabaseFileName)
+                                      : File->FilePath();
+}
+
+// Only the very first run makes a database unasked: later, an empty one could pass for the lost records.
+bool frmSelectDatabaseToAccess::MayCreate(const QString& path) const
+{
+    return mLastDatabase.isEmpty() ||
+           ShowMessage({.text = "There is no database at " + path +
+                                ".\n\nDo you want to start a new, empty business there?",
+                        .icon = Icon::Question,
+                        .buttons = Buttons::YesNo,
+                        .defaultAnswer = Answer::No}) == Answer::Yes;
+}
+
+} // namespace duzo

@@ -1,0 +1,66 @@
+#include "core/windows/FolderChooser.h"
+
+#include "core/Globals.h"
+#include "core/Options.h"
+#include "platform/widgets/Messages.h"
+
+#include <QScopedValueRollback>
+
+namespace duzo {
+namespace {
+
+constexpr auto kSection = "BACKUPS";
+constexpr auto kPathKey = "CUSTOM_PATH";
+
+} // namespace
+
+QString CustomBackupFolder(const QString& otherwise)
+{
+    return ReadIni(kSection, kPathKey, otherwise);
+}
+
+FolderChooser::FolderChooser(QWidget* parent, Warning warning)
+    : Panel(parent, "FolderChooser"), mWarning(warning)
+{
+    SetContents(Column{Drive, Folder, Hint("Double-click the folder to open...")});
+    OnChange(Drive, &FolderChooser::Drive_Change);
+    OnChange(Folder, &FolderChooser::Folder_Change);
+}
+
+void FolderChooser::Choose(const QString& path)
+{
+    if (!QFileInfo(path).isDir())
+        return;
+    StartAt(path);
+    Folder_Change();
+}
+
+void FolderChooser::StartAt(const QString& path)
+{
+    const QScopedValueRollback placing(mPlacing, true);
+    Folder->SetPath(path);
+    Drive->SetDrive(Folder->Path());
+}
+
+void FolderChooser::Drive_Change()
+{
+    if (mPlacing || Folder->ShowDrive(Drive->Drive()))
+        return;
+    Alert("That drive isn't available!\n\n"
+          "Please make sure that the drive is existing or a diskette is inserted in the drive.");
+    StartAt(Path());
+}
+
+void FolderChooser::Folder_Change()
+{
+    if (mPlacing)
+        return;
+    StartAt(Path()); // the folder may lie on another volume
+    if (mWarning == Warning::AtDatabaseFolder && QDir(Path()) == QDir(gDatabaseFolder))
+        Refuse("WARNING: This is the folder of your main database.\n\nPlease select a different folder.");
+    WriteIni(kSection, kPathKey, Path());
+    WriteIni(kSection, "CUSTOM_DRIVE", Drive->Drive());
+    Change.Raise();
+}
+
+} // namespace duzo

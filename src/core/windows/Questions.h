@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/widgets/Messages.h"
+
+// What several windows ask in the same words.
+
+namespace duzo {
+
+inline bool ConfirmClosingUnsaved()
+{
+    return Confirm("Close without saving changes?");
+}
+
+} // namespace duzo

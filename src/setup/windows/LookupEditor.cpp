@@ -1,0 +1,74 @@
+#include "setup/windows/LookupEditor.h"
+
+namespace duzo::setup {
+
+LookupEditor::LookupEditor(QWidget* parent, const QString& listName, std::vector<GridColumn> columns,
+                           const QString& suffix)
+    : Panel(parent, "LookupEditor" + suffix), fgList(new Grid(this, listName, std::move(columns))),
+      cmdInsert(new Button(this, "cmdInsert" + suffix, "Add as new")),
+      cmdUpdate(new Button(this, "cmdUpdate" + suffix, "Update")),
+      cmdDelete(new Button(this, "cmdDelete" + suffix, "Delete")),
+      cmdCancel(new Button(this, "cmdCancel" + suffix, "Cancel"))
+{
+    OnClick(fgList, &LookupEditor::fgList_Click);
+    On(fgList->CurrentRowChanged, &LookupEditor::fgList_Click);
+    OnClick(cmdInsert, &LookupEditor::cmdInsert_Click);
+    OnClick(cmdUpdate, &LookupEditor::cmdUpdate_Click);
+    OnClick(cmdDelete, &LookupEditor::cmdDelete_Click);
+    OnClick(cmdCancel, &LookupEditor::cmdCancel_Click);
+}
+
+bool LookupEditor::Require(TextBox* field, const QString& message)
+{
+    if (field->Text().isEmpty())
+        Refuse(message, field);
+    return !field->Text().isEmpty();
+}
+
+void LookupEditor::fgList_Click()
+{
+    if (const auto row = fgList->CurrentRow()) {
+        mChosen = fgList->RowAt(*row).key;
+        ShowRow(*row);
+    }
+}
+
+void LookupEditor::cmdInsert_Click()
+{
+    if (!CheckFields(Command::Insert))
+        return;
+    InsertRecord();
+    StartAfresh();
+}
+
+void LookupEditor::cmdUpdate_Click()
+{
+    if (!CheckFields(Command::Update))
+        return;
+    if (mChosen.IsEmpty())
+        return Refuse("Please choose a record to update.");
+    UpdateRecord();
+    StartAfresh();
+}
+
+void LookupEditor::cmdDelete_Click()
+{
+    if (mChosen.IsEmpty())
+        return Refuse("Please choose a record to delete.");
+    DeleteRecord();
+    StartAfresh();
+}
+
+void LookupEditor::cmdCancel_Click()
+{
+    mChosen = {};
+    ClearFields();
+}
+
+void LookupEditor::StartAfresh()
+{
+    LoadList();
+    cmdCancel_Click();
+}
+
+} // namespace duzo::setup

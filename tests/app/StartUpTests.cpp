@@ -1,0 +1,108 @@
+#include "core/windows/frmErrorHandler.h"
+#include "platform/sql/DatabaseLock.h"
+#include "platform/system/Files.h"
+#include "platform/system/Folders.h"
+#include "support/harness/Harness.h"
+
+#include <QClipboard>
+#include <QMainWindow>
+
+namespace duzo {
+namespace {
+
+using FirstRun = FirstRunTest;
+
+class StartUp : public ProgramTest {
+protected:
+    const QString path = gDatabasePath;
+};
+
+TEST_F(FirstRun, OkMakesTheDatabaseInTheProgramFolderAndCancelMakesNothing)
+{
+    Launch().Click("cmdCancel");
+    EXPECT_TRUE(HasEnded());
+    EXPECT_FALSE(QFile::exists(ProgramFolder() + "/DATA.MDB"));
+
+    Launch().Press(Qt::Key_Return);
+    EXPECT_FALSE(HasEnded());
+    EXPECT_EQ(gDatabasePath, ProgramFolder() + "/DATA.MDB");
+    EXPECT_EQ(gGSTRate.PercentText(), "10");
+    EXPECT_EQ(gTaxName, "GST");
+    EXPECT_EQ(gDaysToAdvanceSchedule, 90);
+}
+
+TEST_F(StartUp, AMissingDatabaseIsNeverReplacedUnasked)
+{
+    ReleaseDatabase();
+    RemoveFile(path);
+
+    const Window chooser = Launch();
+    EXPECT_TRUE(ReadMessage().startsWith("Your database was not found"));
+    AnswerNext(No);
+    chooser.Click("cmdOK");
+    EXPECT_FALSE(QFile::exists(path));
+
+    AnswerNext(Yes);
+    chooser.Click("cmdOK");
+    EXPECT_FALSE(chooser.IsOpen());
+    EXPECT_EQ(CountRows("infSystem"), 1);
+}
+
+TEST_F(StartUp, AFileThatCannotBeUsedIsExplainedAndLeftUntouched)
+{
+    ReleaseDatabase();
+    const QByteArray whole = ReadFile(path);
+    const std::pair<QByteArray, const char*> cases[] = {
+        {whole.left(whole.size() / 2), "damaged"},
+        {QByteArray(9000, 'x'), "not a database"},
+        {{}, "not a Kestro's Duzo database"},
+    };
+    for (const auto& [contents, explanation] : cases) {
+        WriteFileSafely(path, contents);
+        EXPECT_EQ(Launch().Name(), "frmSelectDatabaseToAccess");
+        EXPECT_THAT(ReadMessage().toStdString(), testing::HasSubstr(explanation));
+        EXPECT_TRUE(ReadFile(path) == contents) << explanation;
+    }
+
+    WriteFileSafely(path, whole);
+    const auto otherCopy = DatabaseLock::TryAcquire(path);
+    Launch();
+    EXPECT_TRUE(ReadMessage().contains("open in another copy"));
+}
+
+TEST_F(StartUp, AFailureNamesTheLastCompletedStep)
+{
+    ExecuteSQL("UPDATE infSystem SET Database_Version = 0");
+    ExecuteSQL("CREATE TRIGGER Jam BEFORE UPDATE ON infSystem BEGIN SELECT RAISE(ABORT, 'Jammed'); END");
+    Launch();
+    EXPECT_TRUE(HasEnded());
+    EXPECT_THAT(ReadMessage().toStdString(), testing::ContainsRegex("Jammed\n\nLast completed step: [A-Z]"));
+}
+
+TEST_F(StartUp, TheProgramEndsOnlyOnYes)
+{
+    AnswerNext(No);
+    Menu("File", "Exit");
+    EXPECT_EQ(LastQuestion(), "Are you sure you want to exit from the system?");
+    EXPECT_FALSE(HasEnded());
+
+    AnswerNext(Yes);
+    Do([this] { MainWindow().close(); });
+    EXPECT_TRUE(HasEnded());
+}
+
+TEST_F(StartUp, TheErrorReportCanBeCopiedContinuedFromAndQuit)
+{
+    const auto show = [] { return Do([] { frmErrorHandler::ShowYourself("Error: 5 - Broken"); }); };
+    const Window report = show();
+    report.Click("cmdCopy");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Error: 5 - Broken");
+    report.Press(Qt::Key_Escape);
+    EXPECT_FALSE(report.IsOpen() || HasEnded());
+
+    show().Click("cmdQuit");
+    EXPECT_TRUE(HasEnded());
+}
+
+} // namespace
+} // namespace duzo

@@ -1,0 +1,189 @@
+#include "platform/values/Failure.h"
+#include "platform/widgets/Workspace.h"
+#include "support/driver/Driver.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+
+namespace duzo {
+namespace {
+
+using testing::ElementsAre;
+
+class frmTrial : public Form {
+public:
+    frmTrial() : Form("frmTrial", "Trial")
+    {
+        SetContents(Column{
+            Fields{{"&Name", txtName, "Price", txtPrice}, {"Suburb", cmbSuburb, "Day", dtDay}},
+            txtNotes,
+            Row{chkPaid, Stretch, cmdSave, cmdClose},
+        });
+        SetDefaultButton(cmdSave);
+        SetCancelButton(cmdClose);
+        cmdClose->CausesValidation = false;
+        LoadComboItems(cmbSuburb, {{"Kew", 1}, {"Kew East", 2}, {"Box Hill", 3}});
+
+        OnValidate(txtPrice, [this] { return txtPrice->Amount().has_value(); });
+        OnLostFocus(txtPrice, [this] { log.push_back("left"); });
+        OnClick(cmbSuburb, [this] { log.push_back(cmbSuburb->Text()); });
+        OnClick(cmdSave, [this] { log.push_back("saved"); });
+        OnClick(cmdClose, &Form::Close);
+    }
+
+    TextBox* txtName = new TextBox(this, "txtName", {.maxLength = 5});
+    AmountBox* txtPrice = new AmountBox(this, "txtPrice");
+    ComboBox* cmbSuburb = new ComboBox(this, "cmbSuburb", {.typing = Typing::Complete});
+    DatePicker* dtDay = new DatePicker(this, "dtDay");
+    MemoBox* txtNotes = new MemoBox(this, "txtNotes");
+    CheckBox* chkPaid = new CheckBox(this, "chkPaid", "&Paid");
+    Button* cmdSave = new Button(this, "cmdSave", "&Save");
+    Button* cmdClose = new Button(this, "cmdClose", "&Close");
+    std::vector<QString> log;
+};
+
+class Forms : public WindowTest {
+protected:
+    Forms()
+    {
+        main.menuBar()->addAction("&Setup", [] { ADD_FAILURE() << "The menu took the window's access key"; });
+        main.setCentralWidget(new Workspace(&main));
+        main.resize(900, 600);
+        main.show();
+        Do([this] { form.ShowOrBringToFront(); });
+    }
+    ~Forms() override { driver.Unwind(); }
+
+    void ClickWithMouse(QWidget* control)
+    {
+        Do([=] {
+            QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, {},
+                              control->mapTo(control->window(), QPoint(8, control->height() / 2)));
+        });
+    }
+
+    QMainWindow main;
+    frmTrial& form = Instance<frmTrial>();
+    Window window{&form};
+};
+
+TEST_F(Forms, AFieldsCheckRefusesTheMouseTheKeysAndTheButton)
+{
+    const auto tryToLeave = [this] {
+        window.Press(Qt::Key_Tab);
+        window.Press(Qt::Key_Return);
+        window.Press(Qt::Key_S, Qt::AltModifier);
+        ClickWithMouse(form.chkPaid);
+        ClickWithMouse(form.cmdSave);
+    };
+    window.Type("txtPrice", "-x-");
+    tryToLeave();
+    EXPECT_EQ(window.Text("txtPrice"), "-");
+    EXPECT_EQ(QApplication::focusWidget(), form.txtPrice);
+    EXPECT_FALSE(window.IsTicked("chkPaid"));
+    EXPECT_THAT(form.log, ElementsAre());
+
+    window.Type("txtPrice", "5");
+    tryToLeave();
+    EXPECT_TRUE(window.IsTicked("chkPaid"));
+    EXPECT_THAT(form.log, ElementsAre("left", "saved", "saved", "saved"));
+
+    window.Type("txtPrice", "");
+    window.Press(Qt::Key_Escape);
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_TRUE(LoadedWindows<frmTrial>().empty());
+}
+
+TEST_F(Forms, TabFollowsTheLayoutAndStaysInTheWindow)
+{
+    form.txtPrice->SetAmount(1_dollars);
+    form.dtDay->setEnabled(false);
+    std::vector<QString> stops;
+    for (int step = 0; step < 8; ++step) {
+        stops.push_back(QApplication::focusWidget()->objectName());
+        window.Press(Qt::Key_Tab);
+    }
+    EXPECT_THAT(stops, ElementsAre("txtName", "txtPrice", "cmbSuburb", "txtNotes", "chkPaid", "cmdSave",
+                                   "cmdClose", "txtName"));
+    window.Press(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(window.Focused(), "txtName");
+}
+
+TEST_F(Forms, WhatIsLoadedComesBackWholeAndOnlyAChangeLeavesAMark)
+{
+    const QString notes = "No\u00a0break\nand more";
+    form.txtName->SetText("Longer than five");
+    form.txtNotes->SetText(notes);
+    form.txtPrice->SetAmount(4.5455_dollars);
+    EXPECT_TRUE(FormDataChanged(&form));
+    EXPECT_EQ(window.Text("txtName"), "Longer than five");
+    EXPECT_EQ(form.txtNotes->Text(), notes);
+    EXPECT_EQ(form.txtPrice->Amount(), 4.5455_dollars);
+
+    ClearFormDataChanged(&form);
+    form.txtNotes->SetText(notes);
+    form.dtDay->SetDate(Day("2025-03-12"));
+    form.cmbSuburb->Select(std::nullopt);
+    EXPECT_FALSE(FormDataChanged(&form));
+}
+
+TEST_F(Forms, AFailureInAHandlerStopsTheCommandThatSetTheValue)
+{
+    form.txtName->Change.Connect([] { throw Failure("Broken", 5); });
+    form.chkPaid->Click.Connect([this] {
+        form.txtName->SetText("Ng");
+        form.log.push_back("went on");
+    });
+    window.Click("chkPaid");
+    EXPECT_EQ(ReadError(), "frmTrial.chkPaid_Change: Error: 5 - Broken");
+    EXPECT_THAT(form.log, ElementsAre());
+}
+
+TEST_F(Forms, AnEditableListCompletesAndCanHoldATextOfItsOwn)
+{
+    EXPECT_EQ(form.cmbSuburb->ListIndex(), std::nullopt);
+    window.Type("cmbSuburb", "kew e");
+    EXPECT_THAT(form.log, ElementsAre("Kew", "Kew East"));
+    window.Press(Qt::Key_Backspace);
+    EXPECT_EQ(window.Text("cmbSuburb"), "Kew E");
+
+    window.Enter("cmbSuburb", "Boronia");
+    EXPECT_EQ(form.cmbSuburb->currentText(), "Boronia");
+    EXPECT_EQ(form.cmbSuburb->ListIndex(), std::nullopt);
+    EXPECT_EQ(AutoCompleteCombo(form.cmbSuburb, "Boronia", true), "Box Hill");
+    EXPECT_EQ(form.cmbSuburb->ListIndex(), 2);
+}
+
+TEST_F(Forms, ATypedDateCountsBeforeTheButtonOrIsRefused)
+{
+    window.Type("dtDay", "31/2/25");
+    window.Click("cmdSave");
+    EXPECT_EQ(ReadMessage(), "Please enter a valid date, such as 12/03/2025.");
+    EXPECT_THAT(form.log, ElementsAre());
+
+    window.Type("dtDay", "1/4/25");
+    window.Click("cmdSave");
+    EXPECT_EQ(form.dtDay->Date(), Day("2025-04-01"));
+    EXPECT_THAT(form.log, ElementsAre("saved"));
+}
+
+TEST_F(Forms, AWindowOpenedFromAModalOneStandsOverItAndBecomesATabAfterwards)
+{
+    frmTrial* modal = nullptr;
+    Do([&modal] {
+        frmTrial local;
+        modal = &local;
+        local.ShowModal();
+    });
+    Do([&] {
+        form.ShowOrBringToFront();
+        EXPECT_TRUE(form.isWindow() && form.isModal());
+        modal->Close();
+    });
+    EXPECT_THAT(Form::Open(), ElementsAre(&form));
+    EXPECT_EQ(form.window(), &main);
+}
+
+} // namespace
+} // namespace duzo
