@@ -3,6 +3,7 @@
 #include "app/MainMenuMDI.h"
 #include "app/Program.h"
 #include "platform/values/Failure.h"
+#include "webservice/windows/ServerCommands.h"
 
 namespace duzo {
 namespace {
@@ -102,7 +103,7 @@ public:
 
     // The program
 
-    void EmailErrorReport(const QString&) override { throw Unwired(); }
+    void EmailErrorReport(const QString& report) override { webservice::SendErrorReport(report); }
 
     void CloseMainWindow() override { mProgram.MainWindow()->Exit(); }
 

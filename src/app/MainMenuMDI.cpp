@@ -5,6 +5,7 @@
 #include "core/windows/ErrorReport.h"
 #include "platform/widgets/Widgets.h"
 #include "platform/widgets/Workspace.h"
+#include "webservice/modServer.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -60,7 +61,11 @@ void MainMenuMDI::AddItem(QWidget* menu, const MenuItem& item)
 
 void MainMenuMDI::RunCommand(const MenuItem& item)
 {
-    Guarded(this, item.name + "_Click", [&item] { item.command(); });
+    Guarded(this, item.name + "_Click", [&item] {
+        if (!item.activity.isEmpty())
+            webservice::LogActivity(item.activity);
+        item.command();
+    });
 }
 
 void MainMenuMDI::closeEvent(QCloseEvent* event)
@@ -76,6 +81,7 @@ void MainMenuMDI::Exit()
     const QScopedValueRollback exiting(mExiting, true);
     if (!Confirm("Are you sure you want to exit from the system?"))
         return;
+    webservice::LogActivity("Logoff");
     EndProgram();
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/windows/Navigator.h"
 #include "setup/windows/frmBankAccounts.h"
+#include "webservice/windows/ServerCommands.h"
+#include "webservice/windows/frmEmailingServices.h"
 
 namespace duzo {
 namespace {
@@ -37,12 +39,14 @@ MenuItem FinancialMenu()
 MenuItem ReportsMenu()
 {
     return Menu("&Reports", {
+        {"Send Documents", "mnuSendDocuments", webservice::frmEmailingServices::ShowYourself, "Send Documents"},
     });
 }
 
 MenuItem FunctionsMenu()
 {
     return Menu("Fu&nctions", {
+        {"Reconnect to Internet", "mnuReconnect", webservice::ReconnectToInternet},
     });
 }
 

@@ -10,6 +10,8 @@
 #include "core/windows/ErrorReport.h"
 #include "core/windows/frmStartUp.h"
 #include "platform/system/Folders.h"
+#include "webservice/modEmail.h"
+#include "webservice/modServer.h"
 
 namespace duzo {
 namespace {
@@ -27,6 +29,13 @@ void LoadBusiness()
     LoadBusinessDetails();
     LoadDefaults();
     LoadHolidaysIntoArray();
+}
+
+void LogInToServer()
+{
+    webservice::SetLogFile();
+    webservice::ConnectToServer();
+    webservice::LoadMailServerDetails();
 }
 
 } // namespace
@@ -77,6 +86,7 @@ void Program::Step(const char* name, const std::function<void()>& work)
 void Program::PrepareBusiness()
 {
     const std::pair<const char*, std::function<void()>> steps[] = {
+        {"Logging in to the server", LogInToServer},
         {"Upgrading the database", [] { modUpgrader::Initialize([] {}); }},
     };
     frmStartUp progress;

@@ -4,7 +4,7 @@
 #include "platform/system/IniFile.h"
 #include "platform/system/Settings.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace duzo::webservice {
 namespace {
@@ -12,6 +12,9 @@ namespace {
 QString ReadServerSetting(const QString& key)
 {
     const QString path = ServerSettingsFile();
+    // A file that cannot be read must not stop start-up and every menu command.
+    if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable())
+        return {};
     // An editor leaves the file open to everybody.
     if (QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther))
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
