@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/book/Book.h"
+#include "support/harness/Harness.h"
 
 #include <QVariant>
 
@@ -9,7 +9,7 @@
 // A subject adds a file to this folder. A benchmark is written as a test, so that it has a home of its own
 // and the tests' helpers; `scripts/bench diary` runs those with "diary" in their names.
 //
-//     using DiaryBench = BookTest; // or the harness's fixture, to drive the program
+//     using DiaryBench = BookTest; // or ProgramTest, to drive the windows
 //
 //     TEST_F(DiaryBench, ShowingADay)
 //     {

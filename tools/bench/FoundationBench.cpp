@@ -7,6 +7,23 @@ namespace {
 
 using FoundationBench = BookTest;
 
+TEST_F(FoundationBench, StartingUp)
+{
+    SetClock({}); // the program that is started reads the real clock, and its book must be up to date
+    OpenLargeBook();
+    SkipStartUpQuestions();
+    ReleaseDatabase();
+
+    double peakMegabytes = 0;
+    const Duration time = MedianOf([&] {
+        const StartUp run = MeasureStartUp(DUZO_EXECUTABLE);
+        peakMegabytes = std::max(peakMegabytes, run.peakMegabytes);
+        return run.time;
+    });
+    ReportRatio("foundation: start-up, against an empty window", time, EmptyWindowTime(), 5);
+    ReportFigure("foundation: peak memory at start-up", peakMegabytes, 120, "MB");
+}
+
 TEST_F(FoundationBench, RecomputingAllBalances)
 {
     OpenLargeBook();

@@ -1,5 +1,6 @@
 #include "platform/widgets/GridEditor.h"
 
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/GridText.h"
@@ -236,12 +237,16 @@ bool GridEditor::HandleKey(QKeyEvent& key)
     }
 }
 
-// The edit stays open while a message, a menu or another program has the keyboard.
+// The edit stays open while a message, a menu or another program has the keyboard, and a button that
+// abandons the window must not have the text checked.
 void GridEditor::HandleFocusLoss(Qt::FocusReason reason)
 {
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-        QApplication::focusWidget())
-        Commit();
+    const QWidget* next = QApplication::focusWidget();
+    if (!next || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    if (const auto* button = dynamic_cast<const Button*>(next); button && !button->CausesValidation)
+        return Cancel();
+    Commit();
 }
 
 } // namespace duzo
