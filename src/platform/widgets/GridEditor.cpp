@@ -21,8 +21,7 @@ QString WithoutAccessKey(QString text)
 
 bool TypesOtherThanADigit(const QKeyEvent& key)
 {
-    const bool digit = key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9;
-    return !key.text().isEmpty() && !digit && key.key() != Qt::Key_Delete;
+    return !key.text().isEmpty() && !key.text().front().isDigit() && key.key() != Qt::Key_Delete;
 }
 
 } // namespace

@@ -128,6 +128,8 @@ MemoBox::MemoBox(QWidget* parent, const QString& name, int lines)
     setObjectName(name);
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!IsQuiet())
+            DropExcess();
         // The editor tidies some characters, so a loaded text is given back as it came until it is edited.
         const QString shown = toPlainText();
         if (std::exchange(mShown, shown) != shown && !IsQuiet()) {
@@ -143,6 +145,18 @@ void MemoBox::SetText(const QString& text)
         return;
     Quietly([&] { setPlainText(text); });
     NoteChange(Origin::Code);
+}
+
+// What was just entered stands before the cursor.
+void MemoBox::DropExcess()
+{
+    const auto excess = toPlainText().size() - std::max<qsizetype>(mMaxLength, mShown.size());
+    if (mMaxLength == 0 || excess <= 0)
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::max(0, cursor.position() - static_cast<int>(excess)), QTextCursor::KeepAnchor);
+    const QSignalBlocker blocker(this);
+    cursor.removeSelectedText();
 }
 
 void MemoBox::KeepHeight()

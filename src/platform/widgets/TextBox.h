@@ -74,14 +74,18 @@ public:
     void SetText(const QString& text);
     /// Keeps it at its number of lines, leaving the spare room to others.
     void KeepHeight();
+    /// Of what can be typed or pasted; a longer text that is loaded stays whole.
+    void SetMaxLength(int length) { mMaxLength = length; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 private:
     int HeightOf(int lines) const;
+    void DropExcess();
 
     int mLines;
+    int mMaxLength = 0;
     QString mText;
     QString mShown;
 };
