@@ -3,6 +3,9 @@
 #include "app/MainMenuMDI.h"
 #include "app/Program.h"
 #include "platform/values/Failure.h"
+#include "scheduling/windows/frmClients_RescheduleFutureDuzo.h"
+#include "scheduling/windows/frmSuburb_Position.h"
+#include "scheduling/windows/frmVisit.h"
 #include "webservice/windows/ServerCommands.h"
 
 namespace duzo {
@@ -33,11 +36,17 @@ public:
 
     // Scheduling
 
-    void OpenVisit(DiaryID, ClientID) override { throw Unwired(); }
+    void OpenVisit(DiaryID visit, ClientID client) override
+    {
+        scheduling::frmVisit::ShowVisit(visit, client);
+    }
 
-    void RescheduleClient(ClientID) override { throw Unwired(); }
+    void RescheduleClient(ClientID client) override
+    {
+        scheduling::frmClients_RescheduleFutureDuzo::ShowYourself(client);
+    }
 
-    void EditSuburbOrder() override { throw Unwired(); }
+    void EditSuburbOrder() override { scheduling::frmSuburb_Position::ShowYourself(); }
 
     // Diary
 

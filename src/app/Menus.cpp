@@ -1,6 +1,10 @@
 #include "app/Menus.h"
 
 #include "core/windows/Navigator.h"
+#include "scheduling/windows/frmHoliday.h"
+#include "scheduling/windows/frmListOfClientsWithSchedulingProblem.h"
+#include "scheduling/windows/frmReschedule.h"
+#include "scheduling/windows/frmVisitFrequencies.h"
 #include "setup/windows/frmBankAccounts.h"
 #include "webservice/windows/ServerCommands.h"
 #include "webservice/windows/frmEmailingServices.h"
@@ -46,6 +50,10 @@ MenuItem ReportsMenu()
 MenuItem FunctionsMenu()
 {
     return Menu("Fu&nctions", {
+        {"Reschedule", "mnuReschedule", scheduling::frmReschedule::ShowYourself, "Reschedule"},
+        {"List of clients with job scheduling problem", "mnuSchedulingProblems",
+            [] { scheduling::frmListOfClientsWithSchedulingProblem::CheckClientSchedules(true); },
+            "List Of Clients With Job Scheduling Problem"},
         {"Reconnect to Internet", "mnuReconnect", webservice::ReconnectToInternet},
     });
 }
@@ -56,6 +64,10 @@ MenuItem SetupMenu()
     return Menu("&Setup", {
         Menu("Financial settings", {
             {"Bank accounts", "mnuBankAccounts", frmBankAccounts::ShowYourself, "Setup Bank Accounts"},
+        }),
+        Menu("Miscellaneous lists", {
+            {"Schedule frequencies", "mnuVisitFrequencies", scheduling::frmVisitFrequencies::ShowYourself},
+            {"Holiday", "mnuHoliday", scheduling::frmHoliday::ShowYourself},
         }),
     });
 }

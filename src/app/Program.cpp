@@ -10,6 +10,9 @@
 #include "core/windows/ErrorReport.h"
 #include "core/windows/frmStartUp.h"
 #include "platform/system/Folders.h"
+#include "scheduling/modCrunchers.h"
+#include "scheduling/windows/RepairOffer.h"
+#include "scheduling/windows/frmListOfClientsWithSchedulingProblem.h"
 #include "webservice/modEmail.h"
 #include "webservice/modServer.h"
 
@@ -38,6 +41,38 @@ void LogInToServer()
     webservice::LoadMailServerDetails();
 }
 
+void UpgradeDatabase()
+{
+    try {
+        modUpgrader::Initialize(scheduling::RealignNextVisits);
+    } catch (const scheduling::DamageFound&) {
+        scheduling::OfferRepair();
+    }
+}
+
+/// A schedule that cannot be made must not keep the user from the windows that mend the cause.
+void AdvanceSchedule()
+{
+    Guarded(nullptr, "AdvanceScheduleGlobally", [] {
+        const BusyPointer busy;
+        scheduling::AdvanceScheduleGlobally(scheduling::Generation::AddMissing);
+    });
+}
+
+void CheckSchedules()
+{
+    if (scheduling::ChecksSchedulesAtStartUp())
+        scheduling::frmListOfClientsWithSchedulingProblem::CheckClientSchedules(false);
+}
+
+void ReportFailure(const QString& window, const QString& procedure, const std::exception& failure)
+{
+    if (dynamic_cast<const scheduling::DamageFound*>(&failure))
+        scheduling::OfferRepair();
+    else
+        ShowError(window, ErrorText(failure), procedure, {});
+}
+
 } // namespace
 
 Program::Program() : mNavigator(MakeAppNavigator(*this))
@@ -46,7 +81,7 @@ Program::Program() : mNavigator(MakeAppNavigator(*this))
     QApplication::setApplicationVersion(DUZO_VERSION);
     QApplication::setQuitOnLastWindowClosed(false);
     ApplyLook();
-    ReportFailuresThroughShowError();
+    SetFailureReporter(ReportFailure);
     SetNavigator(mNavigator.get());
 }
 
@@ -74,6 +109,7 @@ bool Program::Start([[maybe_unused]] const QStringList& arguments)
         return false;
     }
     // From here on a failure is reported, and the program stays open.
+    Guarded(nullptr, "CheckClientSchedules", CheckSchedules);
     return true;
 }
 
@@ -87,7 +123,8 @@ void Program::PrepareBusiness()
 {
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"Logging in to the server", LogInToServer},
-        {"Upgrading the database", [] { modUpgrader::Initialize([] {}); }},
+        {"Upgrading the database", UpgradeDatabase},
+        {"Advancing the schedule", AdvanceSchedule},
     };
     frmStartUp progress;
     qint64 done = 0;

@@ -195,7 +195,7 @@ void AdvanceScheduleGlobally(Generation generation)
 
 void RealignNextVisits()
 {
-    // The upgrade runs before start-up has loaded the horizon, the tax rate and the holidays.
+    // The horizon, the tax rate and the holidays must be those of the file that is being upgraded.
     LoadOptions();
     LoadHolidaysIntoArray();
     Generate([] {

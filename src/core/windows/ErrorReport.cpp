@@ -44,11 +44,4 @@ void EndProcess()
 Seam<void(const QString&, const QString&, const QString&, const QString&)> ShowError(ShowErrorWindow);
 Seam<void()> EndProgram(EndProcess);
 
-void ReportFailuresThroughShowError()
-{
-    SetFailureReporter([](const QString& window, const QString& procedure, const std::exception& failure) {
-        ShowError(window, ErrorText(failure), procedure, {});
-    });
-}
-
 } // namespace duzo

@@ -12,9 +12,6 @@ extern Seam<void(const QString& objectName, const QString& errorText, const QStr
                  const QString& furtherInformation)>
     ShowError;
 
-/// Sends every failure of every handler to ShowError.
-void ReportFailuresThroughShowError();
-
 /// Ends the program at once, from anywhere: no question, no backups. What is not committed is not kept.
 /// Under test it returns, so write `return EndProgram();`.
 extern Seam<void()> EndProgram;

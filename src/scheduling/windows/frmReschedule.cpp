@@ -1,0 +1,29 @@
+#include "scheduling/windows/frmReschedule.h"
+
+#include "scheduling/modCrunchers.h"
+
+namespace duzo::scheduling {
+
+frmReschedule::frmReschedule() : Form("frmReschedule", "Reschedule")
+{
+    SetContents(Column{
+        Row{Image1, Gap, Grow(Label1)},
+        Gap,
+        Row{Stretch, cmdRecreate, cmdCancel},
+    });
+    SetPreferredSize(460, 0);
+    // A stray Enter must not wipe the schedule.
+    SetTabOrder({cmdCancel});
+    SetCancelButton(cmdCancel);
+    OnClick(cmdRecreate, &frmReschedule::cmdRecreate_Click);
+    OnClick(cmdCancel, &Form::Close);
+}
+
+void frmReschedule::cmdRecreate_Click()
+{
+    const BusyPointer busy;
+    AdvanceScheduleGlobally(Generation::Rebuild);
+    Close();
+}
+
+} // namespace duzo::scheduling
