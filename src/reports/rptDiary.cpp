@@ -1,6 +1,7 @@
 #include "reports/rptDiary.h"
 
 #include "core/Balances.h"
+#include "core/BillingGroups.h"
 #include "core/Connection.h"
 #include "core/Statuses.h"
 #include "platform/system/Clock.h"
@@ -19,9 +20,7 @@ std::string FromListedEntries(const std::string& moreJoins = {})
 {
     return R"(
         FROM Diary LEFT JOIN Clients ON Clients.Client_ID = Diary.Client_ID
-             LEFT JOIN Clients AS Payer
-                    ON Payer.Client_ID = IFNULL(NULLIF(Clients.Billing_Client_ID, 0), Clients.Client_ID) )" +
-           moreJoins + R"(
+             LEFT JOIN Clients AS Payer ON Payer.Client_ID = )" + kPayerOfClient + ' ' + moreJoins + R"(
         WHERE Diary.Status IN ('V', 'VD', 'J', 'JD', 'JI', 'JP', 'JU')
           AND Schedule_Date BETWEEN ?1 AND ?2 AND ?3 IN (0, Diary.Employee_ID) )";
 }
