@@ -3,6 +3,13 @@
 #include "app/MainMenuMDI.h"
 #include "app/Program.h"
 #include "platform/values/Failure.h"
+#include "reports/rptClientsList.h"
+#include "reports/rptDailyDiaryTotals.h"
+#include "reports/rptDiary.h"
+#include "reports/rptJobSummary.h"
+#include "reports/rptOverdueDuzo.h"
+#include "reports/windows/dlgDates.h"
+#include "reports/windows/frmReportViewer.h"
 #include "scheduling/windows/frmClients_RescheduleFutureDuzo.h"
 #include "scheduling/windows/frmSuburb_Position.h"
 #include "scheduling/windows/frmVisit.h"
@@ -10,6 +17,8 @@
 
 namespace duzo {
 namespace {
+
+using reports::ShowReport;
 
 Failure Unwired()
 {
@@ -74,21 +83,33 @@ public:
 
     // Operational reports
 
-    std::optional<DateRange> AskDateRange() override { throw Unwired(); }
+    std::optional<DateRange> AskDateRange() override { return reports::dlgDates::Ask(); }
 
-    void PrintDiary(DateRange, EmployeeID, DiaryOrder) override { throw Unwired(); }
+    void PrintDiary(DateRange days, EmployeeID employee, DiaryOrder order) override
+    {
+        ShowReport(reports::PrintDiary, days, employee, order);
+    }
 
-    void PrintDailyDiaryTotals(DateRange) override { throw Unwired(); }
+    void PrintDailyDiaryTotals(DateRange days) override { ShowReport(reports::PrintDailyDiaryTotals, days); }
 
-    void PrintOverdueDuzo(DateRange) override { throw Unwired(); }
+    void PrintOverdueDuzo(DateRange days) override { ShowReport(reports::PrintOverdueDuzo, days); }
 
-    void PrintJobSummary(DateRange, bool) override { throw Unwired(); }
+    void PrintJobSummary(DateRange days, bool showDetails) override
+    {
+        ShowReport(reports::PrintJobSummary, days, showDetails);
+    }
 
-    void PrintClientsListByStatus(ClientGroup) override { throw Unwired(); }
+    void PrintClientsListByStatus(ClientGroup group) override
+    {
+        ShowReport(reports::PrintClientsListByStatus, group);
+    }
 
-    void PrintClientsListBySuburb(ClientGroup) override { throw Unwired(); }
+    void PrintClientsListBySuburb(ClientGroup group) override
+    {
+        ShowReport(reports::PrintClientsListBySuburb, group);
+    }
 
-    void EmailLastDocument() override { throw Unwired(); }
+    void EmailLastDocument() override { reports::frmReportViewer::EmailLastDocument(); }
 
     // Client documents
 

@@ -1,6 +1,8 @@
 #include "app/Menus.h"
 
 #include "core/windows/Navigator.h"
+#include "reports/windows/dlgDateWithClients.h"
+#include "reports/windows/dlgDates.h"
 #include "scheduling/windows/frmHoliday.h"
 #include "scheduling/windows/frmListOfClientsWithSchedulingProblem.h"
 #include "scheduling/windows/frmReschedule.h"
@@ -43,6 +45,8 @@ MenuItem FinancialMenu()
 MenuItem ReportsMenu()
 {
     return Menu("&Reports", {
+        {"Duzo list", "mnuReportsDuzoList", reports::dlgDates::ShowDuzoList, "Duzo List"},
+        {"Work done for clients", "mnuWorkDoneForClient", reports::dlgDateWithClients::ShowWorkDone, "Work Done For Clients"},
         {"Send Documents", "mnuSendDocuments", webservice::frmEmailingServices::ShowYourself, "Send Documents"},
     });
 }

@@ -10,6 +10,9 @@
 
 namespace duzo::reports {
 
+/// How the payments of those clients are grouped.
+enum class PaymentOrder { Client, Account, Date };
+
 struct ClientToChoose {
     ClientID id;
     QString name;

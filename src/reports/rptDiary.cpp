@@ -20,7 +20,8 @@ std::string FromListedEntries(const std::string& moreJoins = {})
 {
     return R"(
         FROM Diary LEFT JOIN Clients ON Clients.Client_ID = Diary.Client_ID
-             LEFT JOIN Clients AS Payer ON Payer.Client_ID = )" + kPayerOfClient + ' ' + moreJoins + R"(
+             LEFT JOIN Clients AS Payer ON Payer.Client_ID = )" +
+           kPayerOfClient + ' ' + moreJoins + R"(
         WHERE Diary.Status IN ('V', 'VD', 'J', 'JD', 'JI', 'JP', 'JU')
           AND Schedule_Date BETWEEN ?1 AND ?2 AND ?3 IN (0, Diary.Employee_ID) )";
 }

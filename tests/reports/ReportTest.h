@@ -27,7 +27,7 @@ protected:
         return Rows(print, criteria...).mid(1);
     }
 
-    static Fields Address()
+    static ColumnValues Address()
     {
         return {{"Street_Number", "4"}, {"Street", "Elm St"}, {"Suburb", "Kew"}, {"Post_Code", "3101"}};
     }

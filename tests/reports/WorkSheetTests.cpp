@@ -27,7 +27,7 @@ protected:
 
 TEST_F(WorkSheet, ARowHoldsWhatTheWorkerNeedsWithThePayersAmountOwingUpToDate)
 {
-    Fields details = Address();
+    ColumnValues details = Address();
     details.insert(details.end(), {{"Phone_2", "555"}, {"Map", "45 C2"}, {"Notes", " Dog "}});
     const ClientID site = AddSite("Ng", AddClient("Agent"), details);
     AddDoneJob(site, "2025-02-10", 30_dollars);

@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "core/Options.h"
 #include "core/windows/ErrorReport.h"
+#include "platform/paper/windows/Printing.h"
 #include "platform/system/Settings.h"
 
 #include <QMenuBar>
@@ -75,6 +76,10 @@ Harness::Harness()
                 driver.NoteError(window, procedure, text);
             }),
         EndProgram.Replace([this] { mEnded = true; }),
+        DefaultPrinterPaper.Replace([] { return QPageSize::A4; }),
+        PrintDocument.Replace([](const Document&, const QString& name) {
+            ADD_FAILURE() << name << " was printed, and the test has no FakePrinters";
+        }),
     };
 }
 

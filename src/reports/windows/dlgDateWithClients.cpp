@@ -1,0 +1,66 @@
+#include "reports/windows/dlgDateWithClients.h"
+
+#include "platform/system/Clock.h"
+#include "reports/rptWorkDone.h"
+#include "reports/windows/frmReportViewer.h"
+
+namespace duzo::reports {
+
+void dlgDateWithClients::LoadDatesWithClients(Mode mode, Reporter report)
+{
+    dlgDateWithClients dialog(mode, std::move(report));
+    const DateRange month = MonthOf(Today());
+    dialog.dtFrom->SetDate(month.from);
+    dialog.dtTo->SetDate(month.to);
+    dialog.grdClients->Fill(ClientsToChooseFrom(), [](const ClientToChoose& client) {
+        return GridRow{.key = client.id, .cells = {false, client.id, client.name, client.status}};
+    });
+    dialog.ShowModal();
+}
+
+void dlgDateWithClients::ShowWorkDone()
+{
+    LoadDatesWithClients(Mode::WorkDone, [](const Criteria& criteria) {
+        ShowReport(PrintWorkDoneForClients, criteria.period, criteria.summaryOnly);
+    });
+}
+
+dlgDateWithClients::dlgDateWithClients(Mode mode, Reporter report)
+    : Form("dlgDateWithClients", "Please select"), mReport(std::move(report))
+{
+    SetContents(Column{
+        Row{"&From", dtFrom, Gap, "&To", dtTo, Stretch},
+        grdClients,
+        Row{chkTickUntickAll, Gap, chkSummaryOnly, Stretch},
+        fraPaymentOptions->With(
+            Column{Row{optByClient, Gap, optByPaymentDate, Gap, optByAccount, Stretch}, lblNote}),
+        Row{Stretch, cmdPreview, cmdCancel},
+    });
+    SetPreferredSize(540, 600);
+    SetDefaultButton(cmdPreview);
+    SetCancelButton(cmdCancel);
+    cmdCancel->CausesValidation = false;
+    fraPaymentOptions->setVisible(mode == Mode::PaymentsReceived);
+    lblNote->hide();
+
+    OnClick(chkTickUntickAll, [this] { grdClients->SetAllTicks(chkTickUntickAll->IsTicked()); });
+    for (OptionButton* option : {optByClient, optByPaymentDate, optByAccount})
+        OnClick(option, [this] { lblNote->setVisible(optByAccount->IsChosen()); });
+    OnClick(cmdPreview, &dlgDateWithClients::PrintReport);
+    OnClick(cmdCancel, &Form::Close);
+}
+
+PaymentOrder dlgDateWithClients::ChosenOrder() const
+{
+    if (optByClient->IsChosen())
+        return PaymentOrder::Client;
+    return optByAccount->IsChosen() ? PaymentOrder::Account : PaymentOrder::Date;
+}
+
+void dlgDateWithClients::PrintReport()
+{
+    SetClientsToPrint(grdClients->TickedKeys<ClientID>());
+    mReport({{dtFrom->Date(), dtTo->Date()}, ChosenOrder(), chkSummaryOnly->IsTicked()});
+}
+
+} // namespace duzo::reports

@@ -1,0 +1,61 @@
+#include "reports/windows/dlgDates.h"
+
+#include "platform/system/Clock.h"
+#include "reports/rptDuzoList.h"
+#include "reports/windows/frmReportViewer.h"
+
+namespace duzo::reports {
+
+dlgDates::dlgDates() : Form("dlgDates", "Select date range")
+{
+    SetContents(Column{
+        Group{"Period", Row{"&From", dtFrom, Gap, "&To", dtTo}},
+        Row{Stretch, cmdOK, cmdCancel},
+    });
+    SetDefaultButton(cmdOK);
+    SetCancelButton(cmdCancel);
+    cmdCancel->CausesValidation = false;
+    ShowThisMonth();
+
+    OnClick(cmdOK, [this] {
+        Cancelled = false;
+        Hide();
+    });
+    OnClick(cmdCancel, &Form::Hide);
+    On(QueryClose, [this] {
+        Hide();
+        return false;
+    });
+}
+
+std::optional<DateRange> dlgDates::Ask()
+{
+    auto& dialog = Instance<dlgDates>();
+    dialog.Cancelled = true;
+    SetFocus(dialog.dtFrom);
+    dialog.ShowModal();
+    if (dialog.Cancelled)
+        return std::nullopt;
+    return DateRange{dialog.dtFrom->Date(), dialog.dtTo->Date()};
+}
+
+void dlgDates::AskAndReport(const QString& procedure, const std::function<void(DateRange)>& report)
+{
+    while (const auto period = Ask())
+        Guarded(&Instance<dlgDates>(), procedure, [&] { report(*period); });
+}
+
+void dlgDates::ShowDuzoList()
+{
+    Instance<dlgDates>().ShowThisMonth();
+    AskAndReport("ShowDuzoList", [](DateRange period) { ShowReport(PrintDuzoList, period); });
+}
+
+void dlgDates::ShowThisMonth()
+{
+    const DateRange month = MonthOf(Today());
+    dtFrom->SetDate(month.from);
+    dtTo->SetDate(month.to);
+}
+
+} // namespace duzo::reports
