@@ -3,7 +3,7 @@
 #include "controls/component/ProgIDs.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
-#include "support/sandbox/Sandbox.h"
+#include "support/driver/Driver.h"
 #include "utilities/enroller/windows/frmEnroller.h"
 
 #include <QTest>
@@ -15,25 +15,21 @@ using namespace controls;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Enroller : public SandboxTest {
+class Enroller : public WindowTest {
 protected:
-    Enroller() { window.ShowOrBringToFront(); }
+    QListWidget& List(const char* name) { return window.Control<QListWidget>(name); }
 
-    template <class Control = QWidget>
-    Control* Find(const char* name)
-    {
-        return dynamic_cast<Control*>(window.findChild<QWidget*>(name));
-    }
-
-    void Click(const char* name) { Find<QAbstractButton>(name)->click(); }
-
+    /// Clicks the one entry that ends in this text.
     void Pick(const char* name, const QString& text)
     {
-        auto* list = Find<QListWidget>(name);
-        const auto items = list->findItems(text, Qt::MatchEndsWith);
+        QListWidget& list = List(name);
+        const auto items = list.findItems(text, Qt::MatchEndsWith);
         ASSERT_EQ(items.size(), 1) << text;
-        list->scrollToItem(items.front());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
+        list.scrollToItem(items.front());
+        window.Use(list, [&] {
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                              list.visualItemRect(items.front()).center());
+        });
     }
 
     /// Makes the files below "tree", and turns the window to it.
@@ -43,44 +39,44 @@ protected:
             EnsureFolder(QFileInfo(Path("tree/" + file)).path());
             WriteFileSafely(Path("tree/" + file), "Some text");
         }
-        ASSERT_TRUE(Find<FolderList>("folder")->SetPath(Path("tree")));
+        ASSERT_TRUE(window.Control<FolderList>("folder").SetPath(Path("tree")));
     }
 
     QStringList Search(const QString& text)
     {
-        Find<TextBox>("txtFile")->SetText(text);
-        Click("cmdSearch");
+        window.Type("txtFile", text);
+        window.Click("cmdSearch");
         QStringList found;
-        for (const auto* item : Find<QListWidget>("lstResult")->findItems("", Qt::MatchContains))
+        for (const auto* item : List("lstResult").findItems("", Qt::MatchContains))
             found << item->text().section("/tree/", 1);
         return found;
     }
 
-    /// Runs when the search first lets the window work.
-    void DuringTheSearch(std::function<void()> action) { QTimer::singleShot(0, &window, std::move(action)); }
+    /// The next search does this when it first lets the window work.
+    void DuringTheSearch(std::function<void()> action)
+    {
+        const auto arm = [this, action] { QTimer::singleShot(0, &window.Get(), action); };
+        QObject::connect(List("lstResult").model(), &QAbstractItemModel::modelReset, &window.Get(), arm,
+                         Qt::SingleShotConnection);
+    }
 
-    QStringList messages;
-    Replacement messageBoxes = ShowMessage.Replace([this](const Message& message) {
-        messages << message.text;
-        return Answer::Ok;
-    });
-    frmEnroller window;
+    frmEnroller form;
+    Window window = Do([this] { form.ShowOrBringToFront(); });
 };
 
 TEST_F(Enroller, FindsAndRegistersEachGridByItsEntryInTheList)
 {
-    EXPECT_EQ(Find<QListWidget>("lstKJObject")->count(), 46);
+    EXPECT_EQ(List("lstKJObject").count(), 46);
     for (const auto& [entry, progID] :
          {std::pair{"cellwright.ocx", kCellwrightProgID}, std::pair{"cellview.ocx", kCellviewProgID}}) {
         ASSERT_EQ(RegisteredLibrary(progID), "");
         Pick("lstKJObject", entry);
-        Click("cmdSearch");
+        window.Click("cmdSearch");
         Pick("lstResult", entry);
-        Click("cmdRegister");
-        Click("cmdRegister"); // registering again leaves it registered
+        window.Click("cmdRegister");
+        window.Click("cmdRegister"); // registering again leaves it registered
         EXPECT_TRUE(std::unique_ptr<QWidget>(FactoryOf(progID).Create(nullptr)));
     }
-    EXPECT_THAT(messages, IsEmpty());
 }
 
 TEST_F(Enroller, SearchesFilesBeforeFoldersInAnyCaseAndFollowsNoLinks)
@@ -90,7 +86,7 @@ TEST_F(Enroller, SearchesFilesBeforeFoldersInAnyCaseAndFollowsNoLinks)
 
     EXPECT_THAT(Search("GRID.OCX "), ElementsAre("a/Grid.ocx", "a/deep/grid.OCX"));
     EXPECT_THAT(Search("  "), testing::SizeIs(2)) << "an empty text starts no search";
-    Click("chkSearchAnExt");
+    window.Click("chkSearchAnExt");
     EXPECT_THAT(Search("ocx"), ElementsAre("z.OCX", "a/Grid.ocx", "a/deep/grid.OCX", "b/ocx"));
     EXPECT_THAT(Search(".ocx"), IsEmpty());
 }
@@ -99,17 +95,17 @@ TEST_F(Enroller, TheWindowWorksDuringASearch)
 {
     Plant({"a/x", "a/y.x", "b/x"});
     DuringTheSearch([&] {
-        EXPECT_FALSE(Find("cmdSearch")->isEnabled() || Find("folder")->isEnabled());
-        Click("chkSearchAnExt");
+        EXPECT_FALSE(window.IsEnabled("cmdSearch") || window.IsEnabled("folder"));
+        window.Control<CheckBox>("chkSearchAnExt").click();
     });
     EXPECT_THAT(Search("x"), ElementsAre("a/x", "a/y.x", "b/x"));
 
     Plant({"x"});
-    DuringTheSearch([&] { Click("cmdCancel"); });
+    DuringTheSearch([&] { window.Control<Button>("cmdCancel").click(); });
     EXPECT_THAT(Search("x"), ElementsAre("x"));
     EXPECT_THAT(Search("x"), testing::SizeIs(4));
 
-    DuringTheSearch([&] { window.close(); });
+    DuringTheSearch([&] { window.Get().close(); });
     EXPECT_THAT(Search("x"), ElementsAre("x"));
 }
 
@@ -120,7 +116,7 @@ TEST_F(Enroller, APathIsOneArgumentWhateverItHolds)
     ASSERT_TRUE(QFile::copy(InstallFolder() + "/droplist.ocx", library));
     Search("droplist.ocx");
     Pick("lstResult", "droplist.ocx");
-    Click("cmdRegister");
+    window.Click("cmdRegister");
     EXPECT_EQ(RegisteredLibrary(kDroplistProgID), QFileInfo(library).canonicalFilePath());
 }
 
@@ -128,16 +124,16 @@ TEST_F(Enroller, SaysWhyNothingWasRegistered)
 {
     Plant({"cellview.ocx"});
     Search("cellview.ocx");
-    Click("cmdRegister");
+    window.Click("cmdRegister");
     Pick("lstResult", "cellview.ocx");
-    Click("cmdRegister");
+    window.Click("cmdRegister");
     QFile::remove(Path("tree/cellview.ocx"));
-    Click("cmdRegister");
+    window.Click("cmdRegister");
 
-    ASSERT_EQ(messages.size(), 3);
-    EXPECT_TRUE(messages[0].startsWith("Select a file"));
-    EXPECT_TRUE(messages[1].contains("could not be registered") && messages[1].contains("not a component"));
-    EXPECT_EQ(messages[2], "File cannot be found.");
+    EXPECT_TRUE(ReadMessage().startsWith("Select a file"));
+    EXPECT_TRUE(
+        ReadMessage().endsWith("could not be registered.\n\nIt is not a component of Kestro's Duzo."));
+    EXPECT_EQ(ReadMessage(), "File cannot be found.");
 }
 
 } // namespace
