@@ -1,4 +1,6 @@
 #include "samplebook/SampleBook.h"
+#include "scheduling/modCrunchers.h"
+#include "scheduling/modSchedulingProblems.h"
 #include "support/book/Book.h"
 
 namespace duzo::samplebook {
@@ -36,6 +38,22 @@ TEST_F(SampleBook, ItsTablesAgreeWithOneAnother)
     EXPECT_EQ(
         CountRows("lstPayment_Methods WHERE Payment_Method NOT IN (SELECT Payment_Method FROM Payments)"), 0);
     EXPECT_GT(CountRows("Payments WHERE Banking_ID IS NULL AND Payment_Method = 'CASH'"), 0);
+}
+
+TEST_F(SampleBook, ItsFutureIsWhatTheSchedulerWouldWrite)
+{
+    FillSampleBook(kSmallBook);
+    const auto future = [] {
+        return ExecuteSQL(R"(SELECT printf('%d %s %s %s %d %d', Client_ID, Schedule_Date, Status, Description,
+                                           Total_Price, Total_GST)
+                             FROM Diary WHERE Schedule_Date > ? ORDER BY 1)",
+                          Today())
+            .List<QString>();
+    };
+    const auto generated = future();
+    EXPECT_EQ(scheduling::FindSchedulingProblems().size(), 0U);
+    scheduling::AdvanceScheduleGlobally(scheduling::Generation::Rebuild);
+    EXPECT_THAT(future(), testing::ContainerEq(generated));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Screenshots.h"
 
+#include "core/windows/frmErrorHandler.h"
+
 #include <QMainWindow>
 
 namespace duzo::screenshots {
@@ -17,6 +19,12 @@ TEST_F(FoundationScenes, BankAccounts)
 {
     const Window editor = Menu("Setup", "Financial settings", "Bank accounts");
     Shoot(editor.Grid("fgBankAccounts").Select(0), "foundation-bank-accounts");
+}
+
+TEST_F(FoundationScenes, ErrorReport)
+{
+    const auto report = [] { frmErrorHandler::ShowYourself("Error: 13 - database or disk is full"); };
+    Shoot(Do(report), "foundation-error-report");
 }
 
 TEST_F(FoundationFirstRunScenes, DatabaseChooser)
