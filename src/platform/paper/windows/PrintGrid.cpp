@@ -49,16 +49,16 @@ Twips TotalWidth(const std::vector<TableColumn>& columns)
                                  std::mem_fn(&TableColumn::width));
 }
 
-/// Spare room is shared out evenly. Missing room comes off the widest columns, whose texts wrap
+/// Spare room is shared out in proportion. Missing room comes off the widest columns, whose texts wrap
 /// best, so that dates and amounts stay on one line.
 std::vector<TableColumn> FittedTo(Twips width, std::vector<TableColumn> columns)
 {
     constexpr Twips kStep = 20;
     while (TotalWidth(columns) > width)
         std::ranges::max_element(columns, {}, &TableColumn::width)->width -= kStep;
-    const Twips spare = width - TotalWidth(columns);
+    const Twips used = TotalWidth(columns);
     for (TableColumn& column : columns)
-        column.width += spare / static_cast<int>(columns.size());
+        column.width = column.width * width / used;
     return columns;
 }
 
