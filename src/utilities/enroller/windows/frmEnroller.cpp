@@ -12,6 +12,12 @@ namespace {
 
 constexpr auto kTitle = "Enroller";
 
+std::optional<QString> SelectedText(const QListWidget* list)
+{
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? std::nullopt : std::optional(selected.front()->text());
+}
+
 } // namespace
 
 frmEnroller::frmEnroller() : Form("frmEnroller", "Search and Register Kestro's Duzo Components")
@@ -35,11 +41,11 @@ frmEnroller::frmEnroller() : Form("frmEnroller", "Search and Register Kestro's D
     SetFocus(txtFile);
 
     OnChange(drv, [this] { folder->SetPath(drv->Drive()); });
-    const auto lstKJObject_Click = [this](const QListWidgetItem* item) {
-        if (item)
-            txtFile->SetText(item->text());
+    const auto lstKJObject_Click = [this] {
+        if (const auto name = SelectedText(lstKJObject))
+            txtFile->SetText(*name);
     };
-    connect(lstKJObject, &QListWidget::currentItemChanged, this, lstKJObject_Click);
+    connect(lstKJObject, &QListWidget::itemSelectionChanged, this, lstKJObject_Click);
     connect(lstKJObject, &QListWidget::itemClicked, this, lstKJObject_Click);
     OnClick(cmdSearch, &frmEnroller::cmdSearch_Click);
     OnClick(cmdCancel, [this] { mStopSearch = true; });
@@ -62,12 +68,7 @@ void frmEnroller::ShowSearching(bool searching)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{cmdSearch, txtFile, fraKJComp, fraSearchIn})
         control->setEnabled(!searching);
-    if (searching)
-        SetFocus(cmdCancel);
-    else if (lstResult->count() > 0)
-        SetFocus(lstResult);
-    else
-        SetFocus(txtFile);
+    SetFocus(searching ? static_cast<QWidget*>(cmdCancel) : txtFile);
 }
 
 void frmEnroller::ListIfWanted(const QString& path)
@@ -96,17 +97,16 @@ void frmEnroller::cmdSearch_Click()
 
 void frmEnroller::cmdRegister_Click()
 {
-    const auto selected = lstResult->selectedItems();
-    if (selected.isEmpty())
+    const auto path = SelectedText(lstResult);
+    if (!path)
         return Inform(Label1->text(), kTitle);
-    const QString path = selected.front()->text();
-    if (!FileExists(path)) {
+    if (!FileExists(*path)) {
         ShowMessage({.text = "File cannot be found.", .title = kTitle});
         return;
     }
     try {
         const BusyPointer busy;
-        RegisterAgain(path);
+        RegisterAgain(*path);
     } catch (const Failure& failure) {
         Alert(failure.Description(), kTitle);
     }
