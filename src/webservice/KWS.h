@@ -33,8 +33,8 @@ public:
     KWS& operator=(const KWS&) = delete;
 
     /// Opens a session. When the server cannot be reached or refuses the user, `IsLoggedOn` stays
-    /// false and `LastError` says why; a reply that makes no sense throws WebFailure as well, and so
-    /// does a client that is logged on already. An empty `serverURL` keeps the earlier address. With
+    /// false and `LastError` says why. Throws WebFailure for a reply that makes no sense, and when
+    /// the client is logged on already. An empty `serverURL` keeps the earlier address. With
     /// an empty `userName` the client only counts as logged on, and the server is not called.
     void Login(const QString& userName, const QString& password, const QString& serverURL,
                const QString& database, const QString& data);
