@@ -2,6 +2,11 @@
 
 #include "app/MainMenuMDI.h"
 #include "app/Program.h"
+#include "diary/windows/frmDiary.h"
+#include "diary/windows/frmDuzo.h"
+#include "diary/windows/frmDuzoAndPaymentChecker.h"
+#include "diary/windows/frmListOfDuzo.h"
+#include "diary/windows/frmSetJobPricesForMonthly.h"
 #include "platform/values/Failure.h"
 #include "reports/rptClientsList.h"
 #include "reports/rptDailyDiaryTotals.h"
@@ -59,13 +64,21 @@ public:
 
     // Diary
 
-    void OpenJob(DiaryID, ClientID) override { throw Unwired(); }
+    void OpenJob(DiaryID job, ClientID client) override { diary::frmDuzo::ShowJob(job, client); }
 
-    void PriceMonthlyJobs(ClientID, const QString&) override { throw Unwired(); }
+    void PriceMonthlyJobs(ClientID client, const QString& clientName) override
+    {
+        diary::frmSetJobPricesForMonthly::LoadDuzoForThisClient(client, clientName);
+    }
 
-    void AttachJobsToInvoice(ClientID, InvoiceID) override { throw Unwired(); }
+    void AttachJobsToInvoice(ClientID payer, InvoiceID invoice) override
+    {
+        diary::frmListOfDuzo::ShowYourself(payer, invoice);
+    }
 
-    void OpenJobsAndPaymentsChecker() override { throw Unwired(); }
+    void OpenJobsAndPaymentsChecker() override { diary::frmDuzoAndPaymentChecker::ShowYourself(); }
+
+    void RefreshDiary() override { diary::frmDiary::Refresh(); }
 
     // Quotes
 

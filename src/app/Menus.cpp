@@ -1,6 +1,9 @@
 #include "app/Menus.h"
 
 #include "core/windows/Navigator.h"
+#include "diary/windows/frmDiary.h"
+#include "diary/windows/frmDuzoAndPaymentChecker.h"
+#include "diary/windows/frmDuzoList.h"
 #include "reports/windows/dlgDateWithClients.h"
 #include "reports/windows/dlgDates.h"
 #include "scheduling/windows/frmHoliday.h"
@@ -36,9 +39,15 @@ MenuItem ClientsMenu()
     });
 }
 
+MenuItem DiaryCommand()
+{
+    return {"&Diary...", "mnuDiary", diary::frmDiary::ShowYourself, "Diary"};
+}
+
 MenuItem FinancialMenu()
 {
     return Menu("&Financial", {
+        {"Duzo", "mnuDuzo", diary::frmDuzoList::ShowYourself},
     });
 }
 
@@ -58,6 +67,8 @@ MenuItem FunctionsMenu()
         {"List of clients with job scheduling problem", "mnuSchedulingProblems",
             [] { scheduling::frmListOfClientsWithSchedulingProblem::CheckClientSchedules(true); },
             "List Of Clients With Job Scheduling Problem"},
+        {"Client's Duzo and Payments", "mnuDuzoAndPayments", diary::frmDuzoAndPaymentChecker::ShowYourself,
+            "Clients Duzo and Payments"},
         {"Reconnect to Internet", "mnuReconnect", webservice::ReconnectToInternet},
     });
 }
@@ -83,7 +94,8 @@ MenuItem SetupMenu()
 const std::vector<MenuItem>& Menus()
 {
     static const std::vector<MenuItem> menus{
-        FileMenu(), ClientsMenu(), FinancialMenu(), ReportsMenu(), FunctionsMenu(), SetupMenu(),
+        FileMenu(),    ClientsMenu(),   DiaryCommand(), FinancialMenu(),
+        ReportsMenu(), FunctionsMenu(), SetupMenu(),
     };
     return menus;
 }

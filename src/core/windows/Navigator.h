@@ -41,6 +41,8 @@ public:
     virtual void AttachJobsToInvoice(ClientID payer, InvoiceID invoice) = 0;
     /// Returns at once.
     virtual void OpenJobsAndPaymentsChecker() = 0;
+    /// Has the diary, if it is open, load its list anew.
+    virtual void RefreshDiary() = 0;
 
     // Quotes
 

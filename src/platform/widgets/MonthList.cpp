@@ -9,7 +9,8 @@ MonthList::MonthList(QWidget* parent, const QString& name, int yearsBack, DatePi
     : ComboBox(parent, name, {.chars = 16})
 {
     const QDate today = Today();
-    for (QDate first(today.year() - yearsBack, 1, 1); first.year() <= today.year() + 1; first = first.addMonths(1))
+    for (QDate first(today.year() - yearsBack, 1, 1); first.year() <= today.year() + 1;
+         first = first.addMonths(1))
         AddItem({FormatDate(first, "MMMM yyyy"), first.toJulianDay()});
 
     Click.Connect([this, from, to] {

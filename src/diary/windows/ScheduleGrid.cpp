@@ -1,0 +1,157 @@
+#include "diary/windows/ScheduleGrid.h"
+
+#include "core/Globals.h"
+#include "diary/modJobs.h"
+#include "platform/widgets/Look.h"
+
+namespace duzo::diary {
+namespace {
+
+using namespace DiaryStatus;
+
+enum {
+    colClient,
+    colAddress,
+    colPhones,
+    colDescription,
+    colPrice,
+    colChangeStatus,
+    colEmployee,
+    colDate,
+    colStatus
+};
+
+std::vector<GridColumn> Columns()
+{
+    return {{.heading = "Client", .width = 2000, .stretch = true},
+            {.heading = "Address", .width = 3000, .stretch = true},
+            {.heading = "Contact no."},
+            {.heading = "Job description", .stretch = true},
+            {.heading = "Price", .kind = ColumnKind::Amount},
+            {.heading = "Change Job Status",
+             .kind = ColumnKind::Pick,
+             .editable = true,
+             .choices = {{DiaryStatus::Job, "Job NOT DONE"},
+                         {JobDone, "Job DONE"},
+                         {JobCancelled, "Job CANCELLED"},
+                         {Visit, "Visit NOT DONE"},
+                         {VisitDone, "Visit DONE"},
+                         {VisitCancelled, "Visit CANCELLED"},
+                         {JobInvoiced, "Job Invoiced"}}},
+            {.heading = "Employee", .kind = ColumnKind::Pick, .editable = true},
+            {.heading = "Job Date", .kind = ColumnKind::Date},
+            {.heading = "Status"}};
+}
+
+std::vector<GridButton> RowButtons()
+{
+    if (!gUseButtonsInDiary)
+        return {};
+    return {{cmdDonePaid, "Paid", "Done Paid"},
+            {cmdDoneUnPaid, "Unp.", "Done Unpaid"},
+            {cmdCancelled, "Canc.", "Cancel"},
+            {cmdNext, "Next", "Reschedule"}};
+}
+
+/// How the rows of one status are shown.
+struct Appearance {
+    QString code; ///< what the status list holds for them
+    QString text;
+    QColor unpaid;
+    QColor paid;
+};
+
+Appearance AppearanceOf(const QString& status)
+{
+    using namespace RowColour;
+    static const QHash<QString, Appearance> known{
+        {DiaryStatus::Job, {DiaryStatus::Job, "Job NOT DONE", kNone, kNone}},
+        {JobDone, {JobDone, "Job DONE", kYellow, kDeepGreen}},
+        {JobUnpaid, {JobDone, "Job DONE NOT PAID", kYellow, kDeepGreen}},
+        {JobPaid, {JobDone, "Job DONE AND PAID", kYellow, kDeepGreen}},
+        {JobInvoiced, {JobInvoiced, "Job INVOICED", kOrange, kOrange}},
+        {JobCancelled, {JobCancelled, "Job CANCELLED", kRed, kRed}},
+        {Visit, {Visit, "Visit", kLightYellow, kLightYellow}},
+        {VisitDone, {VisitDone, "Visit DONE", kLightYellow, kDeepGreen}},
+        {VisitCancelled, {VisitCancelled, "Visit CANCELLED", kLightYellow, kDeepGreen}},
+        {Quote, {Quote, "QUOTE", kYellow, kDeepGreen}}};
+    if (const auto found = known.find(status); found != known.end())
+        return *found;
+    return {status, {}, KindOf(status) == DiaryKind::Visit ? kLightYellow : kYellow, kDeepGreen};
+}
+
+/// A row whose status was picked in place stands out by these until the next load.
+QColor ColourAfterEdit(const ScheduleEntry& entry)
+{
+    if (entry.payment)
+        return RowColour::kLightBlue;
+    if (KindOf(entry.status) == DiaryKind::Visit)
+        return RowColour::kLightYellow;
+    if (entry.status == JobCancelled)
+        return RowColour::kRed;
+    return entry.status == DiaryStatus::Job ? RowColour::kNone : RowColour::kGreen;
+}
+
+GridRow RowOf(const ScheduleEntry& entry)
+{
+    const Appearance appearance = AppearanceOf(entry.status);
+    return {.key = entry.id,
+            .colour = entry.payment ? appearance.paid : appearance.unpaid,
+            .cells = {entry.client->name, entry.client->address, entry.client->phones, entry.description,
+                      entry.price, appearance.code, entry.employee, entry.scheduled, appearance.text}};
+}
+
+} // namespace
+
+ScheduleGrid::ScheduleGrid(QWidget* parent, const QString& name) : Grid(parent, name, Columns())
+{
+    SetRowsMovable(true);
+    RowMoved.Connect([this](int, int) { SaveSequence(Keys<DiaryID>()); });
+    ValidateEdit.Connect([](int, int, const QString& text) { return !text.isEmpty(); });
+    AfterEdit.Connect([this](int row, int column) { SaveEdit(row, column); });
+}
+
+void ScheduleGrid::SetEmployees(const ListItems& employees)
+{
+    std::vector<GridChoice> choices;
+    for (const ListItem& employee : employees)
+        choices.push_back({employee.data, employee.text});
+    SetChoices(colEmployee, std::move(choices));
+}
+
+void ScheduleGrid::Show(Schedule schedule)
+{
+    const DiaryID entry = CurrentKey<DiaryID>().value_or(DiaryID());
+    const int place = CurrentRow().value_or(0);
+
+    mSchedule = std::move(schedule);
+    if (ColumnAt(colChangeStatus).buttons.empty() == gUseButtonsInDiary)
+        SetButtons(colChangeStatus, RowButtons());
+    Fill(mSchedule.entries, RowOf);
+    if (!SelectKey(entry) && !Select(place))
+        Select(0);
+}
+
+ScheduleEntry ScheduleGrid::EntryAt(int row) const
+{
+    ScheduleEntry entry = *std::ranges::find(mSchedule.entries, KeyAt<DiaryID>(row), &ScheduleEntry::id);
+    entry.status = Value<QString>(row, colChangeStatus);
+    return entry;
+}
+
+std::optional<ScheduleEntry> ScheduleGrid::CurrentEntry() const
+{
+    const auto row = CurrentRow();
+    return row ? std::optional(EntryAt(*row)) : std::nullopt;
+}
+
+void ScheduleGrid::SaveEdit(int row, int column)
+{
+    const ScheduleEntry entry = EntryAt(row);
+    if (column == colEmployee)
+        return AssignJob(entry.id, Value<EmployeeID>(row, colEmployee));
+    ChangeJobStatus(entry.id, entry.status);
+    SetRowColour(row, ColourAfterEdit(entry));
+}
+
+} // namespace duzo::diary

@@ -1,0 +1,251 @@
+#include "diary/windows/frmDuzo.h"
+
+#include "core/Balances.h"
+#include "core/Choices.h"
+#include "core/Globals.h"
+#include "core/Holidays.h"
+#include "core/JobStatusText.h"
+#include "core/windows/Navigator.h"
+#include "core/windows/Questions.h"
+#include "platform/values/Formats.h"
+#include "scheduling/modVisits.h"
+
+namespace duzo::diary {
+namespace {
+
+enum { colServiceID, colService, colPrice, colAccount };
+
+/// In the order of the status list.
+constexpr std::array kStatuses{DiaryStatus::Job, DiaryStatus::JobDone, DiaryStatus::JobCancelled,
+                               DiaryStatus::JobInvoiced};
+
+constexpr auto kNoAccount = "(No selected revenue account ), Please update in the Services screen.";
+
+GridRow RowOf(const JobLine& line)
+{
+    return {
+        .key = line.id,
+        .cells = {line.service, line.code, line.price, line.account.isEmpty() ? kNoAccount : line.account}};
+}
+
+} // namespace
+
+void frmDuzo::ShowJob(DiaryID job, ClientID client)
+{
+    frmDuzo(job, client).ShowModal();
+}
+
+frmDuzo::frmDuzo(DiaryID job, ClientID client) : Form("frmDuzo", "Duzo"), mDiaryID(job)
+{
+    LayOut();
+    ConnectHandlers();
+    InitializeFields();
+    LoadJob();
+    LoadServices();
+    if (client)
+        SelectComboByItemData(cmbClient, client);
+    ClearFormDataChanged(this);
+}
+
+void frmDuzo::ConnectHandlers()
+{
+    OnValidate(cmbClient, &frmDuzo::cmbClient_Validate);
+    OnLostFocus(txtPrice, [this] { txtPrice->SetAmount(EnteredPrice()); });
+    OnClick(grdServices, &frmDuzo::grdServices_Click);
+    On(grdServices->CurrentRowChanged, &frmDuzo::grdServices_Click);
+    OnClick(cmdExtraWork, &frmDuzo::cmdExtraWork_Click);
+    OnClick(cmdUpdate, &frmDuzo::cmdUpdate_Click);
+    OnClick(cmdRemoveService, &frmDuzo::cmdRemoveService_Click);
+    OnClick(cmdSetDescriptionBasedOnServices, &frmDuzo::cmdSetDescriptionBasedOnServices_Click);
+    OnClick(cmdAddPayment, &frmDuzo::cmdAddPayment_Click);
+    OnClick(cmdSaveOnly, &frmDuzo::cmdSaveOnly_Click);
+    OnClick(cmdClose, &frmDuzo::cmdClose_Click);
+    cmdClose->CausesValidation = false;
+    SetCancelButton(cmdClose);
+}
+
+void frmDuzo::LayOut()
+{
+    grdServices->SetColumns({{.heading = "Service ID", .hidden = true},
+                             {.heading = "Service", .width = 1800},
+                             {.heading = "Price", .kind = ColumnKind::Amount, .width = 1200},
+                             {.heading = "Revenue Account"}});
+    txtNotes->KeepHeight();
+    SetContents(Column{
+        Fields{
+            {"Status", Row{cmbStatus, Stretch, lblHasBeenPaid}},
+            {"Client", Row{cmbClient, cmdAddPayment}},
+            {"Date of job", Row{dtpDate, Gap, lblEmployee, cmbEmployee, Stretch, lblInvoice_ID}},
+            {"Job Description", txtJobDescription},
+            {"Notes", txtNotes},
+        },
+        fraServices->With(Column{
+            grdServices,
+            Row{cmdSetDescriptionBasedOnServices, Stretch, lblServicesTotal},
+            Row{"Service", cmbService, Gap, lblPrice, txtPrice},
+            Row{Stretch, cmdExtraWork, cmdUpdate, cmdRemoveService},
+        }),
+        Row{Stretch, cmdSaveOnly, cmdClose},
+    });
+    SetPreferredSize(720, 620);
+}
+
+void frmDuzo::InitializeFields()
+{
+    for (const char* status : kStatuses)
+        cmbStatus->AddItem({JobStatusText(status)});
+    LoadComboItems(cmbClient, ClientChoices());
+    LoadComboItems(cmbService, ServiceChoices());
+    LoadComboItems(cmbEmployee, scheduling::VisitingEmployees());
+    cmbStatus->Select(0);
+    cmbEmployee->Select(0);
+    lblPrice->setText("Price (" + gTaxName + " inc.)");
+    txtPrice->SetAmount(Money());
+}
+
+void frmDuzo::LoadJob()
+{
+    const std::optional<Job> job = FindJob(mDiaryID);
+    if (job) {
+        SelectComboByItemData(cmbClient, job->client);
+        SelectComboByItemData(cmbEmployee, job->employee);
+        dtpDate->SetDate(job->day);
+        txtJobDescription->SetText(job->description);
+        txtNotes->SetText(job->notes);
+        if (!cmbStatus->SelectText(JobStatusText(job->status)))
+            cmbStatus->Select(0);
+        lblInvoice_ID->setText(job->invoiceNumber ? "Inv No: " + *job->invoiceNumber : QString());
+    }
+    mPaymentID = job ? job->payment : PaymentID();
+    lblHasBeenPaid->setVisible(bool(mPaymentID));
+    cmdAddPayment->setText(mPaymentID ? "View payment" : "Add payment");
+}
+
+void frmDuzo::LoadServices()
+{
+    const std::vector<JobLine> lines = LinesOf(mDiaryID);
+    grdServices->Fill(lines, RowOf);
+    mTotalPrice = TotalOf(lines);
+    lblServicesTotal->setText("Total = " + FormatCurrency(mTotalPrice));
+}
+
+bool frmDuzo::FieldsAreValid()
+{
+    if (!cmbClient->ListIndex())
+        Refuse("Please select a client.", cmbClient);
+    else if (!cmbEmployee->ListIndex())
+        Refuse("Please select an employee.", cmbEmployee);
+    else if (!cmbStatus->ListIndex())
+        Refuse("Please select the status of the job.", cmbStatus);
+    else if (IsHoliday(dtpDate->Date()))
+        Refuse("The date you entered is a holiday.", dtpDate);
+    else
+        return true;
+    return false;
+}
+
+bool frmDuzo::SaveJob()
+{
+    if (!FieldsAreValid())
+        return false;
+    mDiaryID = diary::SaveJob({.id = mDiaryID,
+                               .client = cmbClient->CurrentKey<ClientID>(),
+                               .employee = cmbEmployee->CurrentKey<EmployeeID>(),
+                               .day = dtpDate->Date(),
+                               .status = kStatuses.at(*cmbStatus->ListIndex()),
+                               .description = txtJobDescription->Text(),
+                               .notes = txtNotes->Text()});
+    return true;
+}
+
+bool frmDuzo::ReadyToSaveService()
+{
+    if (!mDiaryID && !SaveJob())
+        return false;
+    if (!cmbService->ListIndex())
+        Refuse("Please select a service.", cmbService);
+    return cmbService->ListIndex().has_value();
+}
+
+Money frmDuzo::EnteredPrice() const
+{
+    return txtPrice->Amount().value_or(Money()).RoundedHalfAwayFromZero();
+}
+
+bool frmDuzo::cmbClient_Validate()
+{
+    if (!cmbClient->ListIndex())
+        Refuse("Please select a client.");
+    return cmbClient->ListIndex().has_value();
+}
+
+void frmDuzo::grdServices_Click()
+{
+    const auto row = grdServices->CurrentRow();
+    if (!row)
+        return;
+    mDiaryServiceID = grdServices->KeyAt<DiaryServiceID>(*row);
+    SelectComboByItemData(cmbService, grdServices->Value<ServiceID>(*row, colServiceID));
+    txtPrice->SetAmount(grdServices->Value<Money>(*row, colPrice));
+}
+
+void frmDuzo::cmdExtraWork_Click()
+{
+    if (!ReadyToSaveService())
+        return;
+    AddJobLine(mDiaryID, cmbService->CurrentKey<ServiceID>(), EnteredPrice());
+    LoadServices();
+}
+
+void frmDuzo::cmdUpdate_Click()
+{
+    if (!ReadyToSaveService())
+        return;
+    if (!mDiaryServiceID)
+        return Refuse("Please select a record to update.", grdServices);
+    ChangeJobLine(mDiaryID, mDiaryServiceID, cmbService->CurrentKey<ServiceID>(), EnteredPrice());
+    LoadServices();
+}
+
+void frmDuzo::cmdRemoveService_Click()
+{
+    const auto line = grdServices->CurrentKey<DiaryServiceID>();
+    if (!line)
+        return Refuse("Please select a service to delete.", grdServices);
+    RemoveJobLine(mDiaryID, *line);
+    LoadServices();
+}
+
+void frmDuzo::cmdSetDescriptionBasedOnServices_Click()
+{
+    QStringList codes;
+    for (int row = 0; row < grdServices->RowCount(); ++row)
+        codes << grdServices->Text(row, colService);
+    txtJobDescription->SetText(codes.join(", "));
+}
+
+void frmDuzo::cmdAddPayment_Click()
+{
+    if (!SaveJob())
+        return;
+    const ClientID payer = GetClientStatusAndBillingClient(cmbClient->CurrentKey<ClientID>()).billingClient;
+    if (mPaymentID)
+        Navigate().OpenPayment(payer, mPaymentID, {}, {});
+    else
+        Navigate().OpenPayment(payer, {}, mTotalPrice, mDiaryID);
+    LoadJob();
+}
+
+void frmDuzo::cmdSaveOnly_Click()
+{
+    if (SaveJob())
+        Close();
+}
+
+void frmDuzo::cmdClose_Click()
+{
+    if (!FormDataChanged(this) || ConfirmClosingUnsaved())
+        Close();
+}
+
+} // namespace duzo::diary
