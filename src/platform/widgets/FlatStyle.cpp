@@ -134,6 +134,28 @@ void DrawProgress(const QStyleOptionProgressBar& bar, QPainter& painter)
     DrawBox(painter, done, Look::kAccent, Look::kAccent);
 }
 
+/// A white sign on a coloured disc.
+QIcon Badge(const QColor& colour, const QString& sign)
+{
+    constexpr int kSide = 128;
+    QPixmap picture(kSide, kSide);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(picture.rect().adjusted(4, 4, -4, -4));
+
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(kSide * 2 / 3);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(picture.rect(), Qt::AlignCenter, sign);
+    painter.end();
+    return QIcon(picture);
+}
+
 } // namespace
 
 FlatStyle::FlatStyle() : QProxyStyle("Fusion") {}
@@ -282,6 +304,23 @@ int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
         return QDialogButtonBox::WinLayout;
     default:
         return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+}
+
+QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    constexpr QColor kAmber{0xd9, 0x82, 0x0b};
+    switch (icon) {
+    case SP_MessageBoxInformation:
+        return Badge(Look::kAccent, "i");
+    case SP_MessageBoxQuestion:
+        return Badge(Look::kAccent, "?");
+    case SP_MessageBoxWarning:
+        return Badge(kAmber, "!");
+    case SP_MessageBoxCritical:
+        return Badge(Look::kWarningInk, "×");
+    default:
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 }
 
