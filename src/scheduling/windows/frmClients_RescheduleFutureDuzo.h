@@ -24,11 +24,12 @@ private:
                                  {
                                      {.heading = "Service", .stretch = true},
                                      {.heading = "Price", .kind = ColumnKind::Amount},
-                                     {.heading = "Job type"},
+                                     {.heading = "Job type", .width = 1400},
                                      {.heading = "Frequency", .kind = ColumnKind::Number, .editable = true},
-                                     {.heading = "Employee"},
+                                     {.heading = "Employee", .width = 2000},
                                      {.heading = "Start Date",
                                       .kind = ColumnKind::Date,
+                                      .width = 1800,
                                       .editable = true,
                                       .dateFormat = "dd MMM yyyy"},
                                  });

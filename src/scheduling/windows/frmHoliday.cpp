@@ -34,7 +34,7 @@ frmHoliday::frmHoliday() : Form("frmHoliday", "Holiday")
         fgHoliday,
         Group{"Details",
               Column{
-                  Fields{{"Day/Month", Row{txtDayMonth, Gap, "Year", txtYear, Gap, chkRecurring}},
+                  Fields{{"Day/Month", Row{txtDayMonth, Gap, "Year", txtYear, Gap, chkRecurring, Stretch}},
                          {"Holiday", txtHoliday}},
                   Row{Stretch, cmdInsert, cmdUpdate, cmdDelete, cmdCancel},
               }},

@@ -24,8 +24,7 @@ private:
         new CheckBox(this, "chkShowAfterStartup", "Show this screen at start up", true);
     Label* lblYouCan = new Label(
         this, "lblYouCan",
-        "You can still check this list by going to Functions -> List of clients with scheduling problem",
-        LabelStyle::Hint);
+        "You can still check this list by going to Functions -> List of clients with scheduling problem");
     Button* cmdReschedule = new Button(this, "cmdReschedule", "Reschedule");
     Button* cmdPrint = new Button(this, "cmdPrint", "&Print");
     Button* cmdClose = new Button(this, "cmdClose", "&Cancel");
