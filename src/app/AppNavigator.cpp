@@ -2,6 +2,8 @@
 
 #include "app/MainMenuMDI.h"
 #include "app/Program.h"
+#include "clients/windows/dlgFromDate.h"
+#include "clients/windows/frmClients.h"
 #include "diary/windows/frmDiary.h"
 #include "diary/windows/frmDuzo.h"
 #include "diary/windows/frmDuzoAndPaymentChecker.h"
@@ -40,13 +42,13 @@ public:
 
     // Clients
 
-    void OpenClient(ClientID) override { throw Unwired(); }
+    void OpenClient(ClientID client) override { clients::frmClients::Open(client); }
 
-    void OpenClientInSharedWindow(ClientID) override { throw Unwired(); }
+    void OpenClientInSharedWindow(ClientID client) override { clients::frmClients::OpenShared(client); }
 
-    void RefreshClientJobs() override { throw Unwired(); }
+    void RefreshClientJobs() override { clients::frmClients::RefreshAllJobs(); }
 
-    std::optional<QDate> AskGenerationDate() override { throw Unwired(); }
+    std::optional<QDate> AskGenerationDate() override { return clients::dlgFromDate::GetGenerationDate(); }
 
     // Scheduling
 

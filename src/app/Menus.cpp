@@ -1,5 +1,10 @@
 #include "app/Menus.h"
 
+#include "clients/windows/dlgClients.h"
+#include "clients/windows/dlgDatesWithEmployee.h"
+#include "clients/windows/dlgFromDate.h"
+#include "clients/windows/frmClientList.h"
+#include "clients/windows/frmClients.h"
 #include "core/windows/Navigator.h"
 #include "diary/windows/frmDiary.h"
 #include "diary/windows/frmDuzoAndPaymentChecker.h"
@@ -36,6 +41,8 @@ MenuItem FileMenu()
 MenuItem ClientsMenu()
 {
     return Menu("&Clients", {
+        {"&Clients...", "mnuClients", clients::frmClientList::ShowYourself, "Find Client"},
+        {"&Add client...", "mnuAddClient", clients::frmClients::AddClient},
     });
 }
 
@@ -54,6 +61,9 @@ MenuItem FinancialMenu()
 MenuItem ReportsMenu()
 {
     return Menu("&Reports", {
+        {"Clients", "mnuReportsClients", clients::dlgClients::ShowClientsReport, "Client Report"},
+        {"Duzo summary", "mnuReportsWorkSummary", clients::dlgDatesWithEmployee::ShowWorkSummary, "Duzo Summary"},
+        {"Overdue jobs", "mnuReportsOverdueDuzo", clients::dlgFromDate::ShowOverdueDuzo, "Overdue Duzo"},
         {"Duzo list", "mnuReportsDuzoList", reports::dlgDates::ShowDuzoList, "Duzo List"},
         {"Work done for clients", "mnuWorkDoneForClient", reports::dlgDateWithClients::ShowWorkDone, "Work Done For Clients"},
         {"Send Documents", "mnuSendDocuments", webservice::frmEmailingServices::ShowYourself, "Send Documents"},

@@ -23,7 +23,6 @@ ClientJob JobIn(const Record& row)
             .notes = row["Notes"].Text(),
             .price = row["Total_Price"].As<std::optional<Money>>(),
             .payment = row["Payment_ID"].As<PaymentID>(),
-            .invoice = row["Invoice_ID"].As<InvoiceID>(),
             .invoiceNumber = row["Invoice_Number"].Text()};
 }
 
@@ -32,7 +31,7 @@ std::vector<ClientJob> ListJobs(ClientID client, JobsOf whose, const std::string
 {
     const std::string clients = whose == JobsOf::Client ? "(?1)" : kClientsBilledTo;
     return ExecuteSQL("SELECT d.Diary_ID, c.Display_Name, d.Schedule_Date, d.Status, d.Description, d.Notes, "
-                      "d.Total_Price, d.Payment_ID, d.Invoice_ID, i.Invoice_Number "
+                      "d.Total_Price, d.Payment_ID, i.Invoice_Number "
                       "FROM Diary d JOIN Clients c ON c.Client_ID = d.Client_ID "
                       "LEFT JOIN Invoices i ON i.Invoice_ID = d.Invoice_ID WHERE d.Client_ID IN " +
                           clients + " AND " + selection,
@@ -46,9 +45,7 @@ ClientInvoice InvoiceIn(const Record& row)
             .number = row["Invoice_Number"].Text(),
             .description = row["Invoice_Description"].Text(),
             .statementType = row["Statement_Type"].Text(),
-            .madeOutTo = row["Made_Out_To"].Text(),
             .total = row["Total_Amount"].Amount(),
-            .period = {row["From_Date"].Date(), row["To_Date"].Date()},
             .generated = row["Generation_Date"].Date()};
 }
 

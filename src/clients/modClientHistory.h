@@ -24,7 +24,6 @@ struct ClientJob {
     QString notes;
     std::optional<Money> price;
     PaymentID payment;
-    InvoiceID invoice;
     QString invoiceNumber;
 };
 
@@ -43,9 +42,7 @@ struct ClientInvoice {
     QString number;
     QString description;
     QString statementType;
-    QString madeOutTo;
     Money total;
-    DateRange period;
     QDate generated;
 };
 

@@ -76,14 +76,4 @@ QStringList WorkCoverLabels()
     return {labels.begin(), labels.end()};
 }
 
-std::vector<Locality> LocalitiesInUse()
-{
-    // With MIN, the other columns come from the row that holds the minimum: the suburb's first client.
-    return ExecuteSQL("SELECT Suburb, Post_Code, MIN(Client_ID) FROM Clients WHERE Suburb <> '' "
-                      "GROUP BY Suburb ORDER BY Suburb")
-        .Map([](const Record& row) {
-            return Locality{row[0].Text(), row[1].Text().toUpper()};
-        });
-}
-
 } // namespace duzo::clients

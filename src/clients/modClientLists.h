@@ -1,7 +1,6 @@
 #pragma once
 
 #include "clients/modClients.h"
-#include "core/Names.h"
 #include "platform/values/ListItem.h"
 
 #include <QStringList>
@@ -33,8 +32,5 @@ ListItems PayerChoices(ClientID client);
 ListItems BillableClientChoices();
 
 QStringList WorkCoverLabels();
-
-/// Each suburb in use once, whatever its letter case, with a post code of its clients in upper case.
-std::vector<Locality> LocalitiesInUse();
 
 } // namespace duzo::clients

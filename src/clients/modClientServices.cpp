@@ -1,8 +1,9 @@
 #include "clients/modClientServices.h"
 
-#include "clients/modClients.h"
+#include "core/Balances.h"
 #include "core/Connection.h"
 #include "platform/system/Clock.h"
+#include "scheduling/modCrunchers.h"
 
 namespace duzo::clients {
 namespace {
@@ -38,6 +39,19 @@ void Write(const ClientService& service)
                service.jobType, service.nextVisit, service.frequency, service.id);
 }
 
+/// Gives the services back with the keys of the new ones.
+ClientServices WriteAll(ClientID client, ClientServices services)
+{
+    if (!ClientExists(client))
+        throw RecordGone();
+    for (ClientService& service : services) {
+        if (!service.id)
+            service.id = InsertBlankService(client);
+        Write(service);
+    }
+    return services;
+}
+
 bool IsFollowed(ClientServiceID service)
 {
     return !ExecuteSQL("SELECT 1 FROM Client_Services WHERE Other_Schedule_Client_Service_ID = ?", service)
@@ -45,6 +59,15 @@ bool IsFollowed(ClientServiceID service)
 }
 
 } // namespace
+
+void ClientService::Follow(const ClientService& other)
+{
+    follows = other.id;
+    jobType = other.jobType;
+    frequency = other.frequency;
+    employee = other.employee;
+    nextVisit = other.nextVisit;
+}
 
 ClientServices LoadClientServices(ClientID client)
 {
@@ -58,24 +81,31 @@ ClientServices LoadClientServices(ClientID client)
     return services;
 }
 
-ClientServices SaveClientServices(ClientID client, ClientServices services)
+ClientID SaveClientAndServices(const Client& client, const ClientServices& services)
 {
     Transaction transaction;
-    if (!ClientExists(client))
-        throw RecordGone();
-    for (ClientService& service : services) {
-        if (!service.id)
-            service.id = InsertBlankService(client);
-        Write(service);
-    }
+    const ClientID saved = SaveClient(client);
+    WriteAll(saved, services);
+    RecomputeAmountOwing(saved);
     transaction.Commit();
-    return services;
+    return saved;
+}
+
+void RescheduleClient(ClientID client, const std::optional<Client>& details, ClientServices& services)
+{
+    Transaction transaction;
+    if (details)
+        SaveClient(*details);
+    ClientServices saved = WriteAll(client, services);
+    scheduling::AdvanceScheduleForClient(client);
+    transaction.Commit();
+    services = std::move(saved);
 }
 
 void AddClientService(ClientID client, const ClientServices& services)
 {
     Transaction transaction;
-    std::ignore = SaveClientServices(client, services);
+    WriteAll(client, services);
     InsertBlankService(client);
     transaction.Commit();
 }
@@ -83,7 +113,7 @@ void AddClientService(ClientID client, const ClientServices& services)
 bool RemoveClientService(ClientID client, ClientServices& services, std::size_t index)
 {
     Transaction transaction;
-    ClientServices saved = SaveClientServices(client, services);
+    ClientServices saved = WriteAll(client, services);
     const ClientServiceID service = saved.at(index).id;
     const bool removable = !IsFollowed(service);
     if (removable)

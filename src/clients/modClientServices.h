@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/Keys.h"
-#include "platform/values/Dates.h"
-#include "platform/values/Money.h"
+#include "clients/modClients.h"
 
 #include <vector>
 
@@ -21,6 +19,9 @@ struct ClientService {
     EmployeeID employee;
     ClientServiceID follows; ///< the service whose dates this one takes; none with a schedule of its own
     DateTime nextVisit;
+
+    /// Takes over the other's schedule, and its dates from now on.
+    void Follow(const ClientService& other);
 };
 
 /// A client's services. The first is its main service.
@@ -29,14 +30,19 @@ using ClientServices = std::vector<ClientService>;
 /// Never empty: a client without services gets one blank service that starts today.
 ClientServices LoadClientServices(ClientID client);
 
-/// Writes every service, and gives them back with the keys of the new ones. Keep that copy only once the
-/// whole command is committed. Throws RecordGone for a deleted client.
-[[nodiscard]] ClientServices SaveClientServices(ClientID client, ClientServices services);
+// Each of these is one command, which writes all the services first. Where they are passed to be changed,
+// the new ones get their keys once it has succeeded. All throw RecordGone for a deleted client.
 
-/// Writes the services, and adds a blank one after them.
+/// Writes the client's details too, and brings its balance up to date.
+ClientID SaveClientAndServices(const Client& client, const ClientServices& services);
+
+/// Writes the details too, when they are given, and makes the client's schedule anew from today on.
+void RescheduleClient(ClientID client, const std::optional<Client>& details, ClientServices& services);
+
+/// Adds a blank service after the others.
 void AddClientService(ClientID client, const ClientServices& services);
 
-/// Writes the services, and then deletes one. False, with that one kept, when another follows it.
+/// Deletes one. False, with that one kept, when another follows it.
 bool RemoveClientService(ClientID client, ClientServices& services, std::size_t index);
 
 } // namespace duzo::clients

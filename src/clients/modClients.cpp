@@ -87,6 +87,14 @@ void CancelFutureDuzo(ClientID client)
                client, DiaryStatus::Job);
 }
 
+void MoveBalance(const Client& client, ClientID formerPayer)
+{
+    if (!ClientExists(client.billing.payer))
+        throw Refusal("The address to bill no longer exists, so nothing was saved. Please choose another.");
+    RecomputeAmountOwing(formerPayer);
+    RecomputeAmountOwing(client.id);
+}
+
 void DeleteHistory(ClientID client)
 {
     ExecuteSQL("DELETE FROM Client_Services WHERE Client_ID = ?", client);
@@ -150,18 +158,10 @@ ClientID SaveClient(Client client)
     Write(client.id, client.options);
     if (SameText(client.personal.status, ClientStatus::Cancelled))
         CancelFutureDuzo(client.id);
-    if (formerPayer != client.billing.payer) {
-        RecomputeAmountOwing(formerPayer);
-        RecomputeAmountOwing(client.id);
-    }
+    if (formerPayer != client.billing.payer)
+        MoveBalance(client, formerPayer);
     transaction.Commit();
     return client.id;
-}
-
-bool NewPayerHasGone(const Client& client)
-{
-    return ClientExists(client.id) && client.billing.payer != PayerOf(client.id) &&
-           !ClientExists(client.billing.payer);
 }
 
 void DeleteClient(ClientID client)

@@ -64,11 +64,9 @@ ClientID AddBlankClient();
 ClientID AddBillingAddress(PersonalDetails details, const QString& statementType);
 
 /// Writes the row, making it first for a new client, which always pays for itself. A cancelled client's
-/// open jobs are cancelled, and a change of payer moves the balance. Throws RecordGone for a deleted client.
+/// open jobs are cancelled, and a change of payer moves the balance. Throws a Refusal when the client, or
+/// the payer just chosen for it, has been deleted meanwhile.
 ClientID SaveClient(Client client);
-
-/// Whether a save would hand the client to a payer that has been deleted since it was chosen.
-bool NewPayerHasGone(const Client& client);
 
 /// Deletes the client with its services, jobs and payments. Its invoices and quotes stay, and the clients
 /// that were billed to it pay for themselves from now on.

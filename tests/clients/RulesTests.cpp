@@ -1,6 +1,7 @@
 #include "clients/modClientHistory.h"
 #include "clients/modClientLists.h"
 #include "clients/modClientServices.h"
+#include "core/Localities.h"
 #include "support/book/Book.h"
 
 #include <random>
@@ -144,7 +145,7 @@ TEST_F(ClientRules, EachSuburbIsOfferedOnceAsItsFirstClientHasIt)
     AddClient("C", {{"Suburb", SQL("")}, {"Post_Code", "9999"}});
     AddClient("D", {{"Suburb", "Box Hill"}});
 
-    EXPECT_THAT(LocalitiesInUse(), ElementsAre(Locality{"Box Hill", ""}, Locality{"Kew", "K3101"}));
+    EXPECT_THAT(ClientLocalities(), ElementsAre(Locality{"Box Hill", ""}, Locality{"Kew", "K3101"}));
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#include "clients/windows/dlgFromDate.h"
+
+#include "core/windows/Navigator.h"
+#include "platform/system/Clock.h"
+
+namespace duzo::clients {
+
+dlgFromDate::dlgFromDate() : Form("dlgFromDate", "Select date")
+{
+    SetContents(Column{Row{lblDate, Stretch, dtpFrom}, Gap, Row{Stretch, cmdOK, cmdCancel}});
+    SetPreferredSize(280, 0);
+    SetDefaultButton(cmdOK);
+    SetCancelButton(cmdCancel);
+    cmdCancel->CausesValidation = false;
+    OnClick(cmdOK, [this] {
+        mCancelled = false;
+        Close();
+    });
+    OnClick(cmdCancel, &Form::Close);
+}
+
+std::optional<QDate> dlgFromDate::Ask(const QString& label, QDate proposal)
+{
+    dlgFromDate dialog;
+    dialog.lblDate->setText(label);
+    dialog.dtpFrom->SetDate(proposal);
+    dialog.ShowModal();
+    return dialog.mCancelled ? std::nullopt : std::optional(dialog.dtpFrom->Date());
+}
+
+std::optional<QDate> dlgFromDate::GetGenerationDate()
+{
+    return Ask("Generation date", Today());
+}
+
+void dlgFromDate::ShowOverdueDuzo()
+{
+    constexpr int kWeek = 7;
+    if (const auto from = Ask("Date from", Today().addDays(-kWeek)))
+        Navigate().PrintOverdueDuzo({*from, Today()});
+}
+
+} // namespace duzo::clients
