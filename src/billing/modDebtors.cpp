@@ -1,5 +1,6 @@
 #include "billing/modDebtors.h"
 
+#include "core/BillingGroups.h"
 #include "core/Connection.h"
 
 namespace duzo::billing {
@@ -7,7 +8,7 @@ namespace duzo::billing {
 std::vector<OpenAccount> OpenAccounts(Standing standing, Accounts which)
 {
     return ExecuteSQL("SELECT Client_ID, Display_Name, Status, Phone_1, Account_Balance FROM Clients "
-                      "WHERE Is_Billed_To AND IIF(?, Account_Balance < 0, Account_Balance > 0) "
+                      "WHERE " + kHoldsABalance + " AND IIF(?, Account_Balance < 0, Account_Balance > 0) "
                       "AND (? OR Status IN ('Active', 'Billing address', 'Bad debtor')) "
                       "ORDER BY Display_Name, Client_ID",
                       standing == Standing::Debtor, which == Accounts::All)

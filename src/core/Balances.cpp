@@ -1,5 +1,6 @@
 #include "core/Balances.h"
 
+#include "core/BillingGroups.h"
 #include "core/Connection.h"
 #include "core/Statuses.h"
 
@@ -72,9 +73,7 @@ void RecomputeAmountOwing(ClientID client)
 void RecomputeBilledClients()
 {
     Transaction transaction;
-    const RecordSet payers = ExecuteSQL("SELECT Client_ID FROM Clients WHERE Is_Billed_To "
-                                        "OR Client_ID IN (SELECT Billing_Client_ID FROM Clients)");
-    for (const ClientID payer : payers.List<ClientID>())
+    for (const ClientID payer : ExecuteSQL("SELECT Client_ID FROM Clients WHERE " + kHoldsABalance).List<ClientID>())
         Recompute(payer);
     transaction.Commit();
 }

@@ -14,4 +14,8 @@ inline const std::string kPayerOfClient =
 inline const std::string kClientsBilledTo = "(SELECT Client_ID FROM Clients WHERE Billing_Client_ID = ?1 "
                                             "OR (Client_ID = ?1 AND IFNULL(Billing_Client_ID, 0) <= 0))";
 
+/// The rows of Clients that hold a balance. One that is billed to another does while others are billed to it.
+inline const std::string kHoldsABalance =
+    "(Is_Billed_To OR Client_ID IN (SELECT Billing_Client_ID FROM Clients))";
+
 } // namespace duzo

@@ -1,3 +1,4 @@
+#include "billing/modDebtors.h"
 #include "clients/modClientHistory.h"
 #include "clients/modClientLists.h"
 #include "clients/modClientServices.h"
@@ -53,6 +54,19 @@ TEST_F(ClientRules, BalancesSurviveAnyMixOfPayersTransfersAndDeletes)
                             "OR Is_Billed_To <> (Billing_Client_ID = Client_ID)"),
                   0);
     }
+}
+
+TEST_F(ClientRules, APayerThatIsHandedToAnotherStaysADebtorForItsSites)
+{
+    const auto agent = AddClient("Agent");
+    AddDoneJob(AddSite("Flat 1", agent), "2025-03-04", 10_dollars);
+    AddDoneJob(agent, "2025-03-05", 200_dollars);
+
+    BillTo(agent, AddClient("Owner"));
+
+    using namespace billing;
+    EXPECT_THAT(Each(OpenAccounts(Standing::Debtor, Accounts::All), &OpenAccount::owing),
+                ElementsAre(10_dollars, 200_dollars));
 }
 
 TEST_F(ClientRules, DeletingAClientLeavesOnlyItsInvoicesAndQuotesOrNothingAtAll)
