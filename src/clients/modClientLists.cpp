@@ -6,31 +6,15 @@
 namespace duzo::clients {
 namespace {
 
-ListedClient ListedClientIn(const Record& row)
-{
-    return {row["Client_ID"].As<ClientID>(),
-            {.status = row["Status"].Text(),
-             .displayName = row["Display_Name"].Text(),
-             .firstName = row["First_Name"].Text(),
-             .surname = row["Surname"].Text(),
-             .streetNumber = row["Street_Number"].Text(),
-             .street = row["Street"].Text(),
-             .suburb = row["Suburb"].Text(),
-             .postCode = row["Post_Code"].Text(),
-             .phone1 = row["Phone_1"].Text(),
-             .phone2 = row["Phone_2"].Text(),
-             .fax = row["Fax"].Text(),
-             .email = row["Email"].Text()}};
-}
-
 template <class... Arguments>
 std::vector<ListedClient> ListWhere(const std::string& condition, const Arguments&... arguments)
 {
-    return ExecuteSQL("SELECT Client_ID, Status, Display_Name, First_Name, Surname, Street_Number, Street, "
-                      "Suburb, Post_Code, Phone_1, Phone_2, Fax, Email FROM Clients WHERE " +
-                          condition + " ORDER BY Display_Name, Surname, First_Name, Client_ID",
+    return ExecuteSQL("SELECT * FROM Clients WHERE " + condition +
+                          " ORDER BY Display_Name, Surname, First_Name, Client_ID",
                       arguments...)
-        .Map(ListedClientIn);
+        .Map([](const Record& row) {
+            return ListedClient{row["Client_ID"].As<ClientID>(), PersonalDetailsIn(row)};
+        });
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace duzo::clients {
 
 struct ListedClient {
     ClientID id;
-    PersonalDetails details; ///< without the map reference and the notes
+    PersonalDetails details;
 };
 
 /// The clients of one status, by name. With an empty status, all but those that only have a quote.

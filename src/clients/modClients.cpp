@@ -10,25 +10,6 @@
 namespace duzo::clients {
 namespace {
 
-PersonalDetails PersonalDetailsIn(const Record& row)
-{
-    return {.status = row["Status"].Text(),
-            .displayName = row["Display_Name"].Text(),
-            .firstName = row["First_Name"].Text(),
-            .surname = row["Surname"].Text(),
-            .streetNumber = row["Street_Number"].Text(),
-            .street = row["Street"].Text(),
-            .suburb = row["Suburb"].Text(),
-            .postCode = row["Post_Code"].Text(),
-            .map = row["Map"].Text(),
-            .phone1 = row["Phone_1"].Text(),
-            .phone2 = row["Phone_2"].Text(),
-            .fax = row["Fax"].Text(),
-            .email = row["Email"].Text(),
-            .diaryNotes = row["Notes"].Text(),
-            .fileNotes = row["Private_Notes"].Text()};
-}
-
 BillingDetails BillingDetailsIn(const Record& row, ClientID payer)
 {
     return {.payer = payer,
@@ -118,6 +99,25 @@ std::vector<ClientID> ClientsDependingOn(ClientID client)
 }
 
 } // namespace
+
+PersonalDetails PersonalDetailsIn(const Record& row)
+{
+    return {.status = row["Status"].Text(),
+            .displayName = row["Display_Name"].Text(),
+            .firstName = row["First_Name"].Text(),
+            .surname = row["Surname"].Text(),
+            .streetNumber = row["Street_Number"].Text(),
+            .street = row["Street"].Text(),
+            .suburb = row["Suburb"].Text(),
+            .postCode = row["Post_Code"].Text(),
+            .map = row["Map"].Text(),
+            .phone1 = row["Phone_1"].Text(),
+            .phone2 = row["Phone_2"].Text(),
+            .fax = row["Fax"].Text(),
+            .email = row["Email"].Text(),
+            .diaryNotes = row["Notes"].Text(),
+            .fileNotes = row["Private_Notes"].Text()};
+}
 
 std::optional<Client> FindClient(ClientID client)
 {

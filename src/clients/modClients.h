@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/Keys.h"
-#include "platform/values/Dates.h"
-#include "platform/values/Money.h"
+#include "platform/sql/RecordSet.h"
 
 #include <optional>
 
@@ -53,6 +52,9 @@ struct Client {
     BillingDetails billing;
     InvoiceOptions options;
 };
+
+/// From a whole row of Clients.
+PersonalDetails PersonalDetailsIn(const Record& row);
 
 std::optional<Client> FindClient(ClientID client);
 bool ClientExists(ClientID client);

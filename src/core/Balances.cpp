@@ -73,7 +73,8 @@ void RecomputeAmountOwing(ClientID client)
 void RecomputeBilledClients()
 {
     Transaction transaction;
-    for (const ClientID payer : ExecuteSQL("SELECT Client_ID FROM Clients WHERE " + kHoldsABalance).List<ClientID>())
+    for (const ClientID payer :
+         ExecuteSQL("SELECT Client_ID FROM Clients WHERE " + kHoldsABalance).List<ClientID>())
         Recompute(payer);
     transaction.Commit();
 }

@@ -1,0 +1,70 @@
+// The roads from the clients' windows into the editors and reports of other subjects.
+
+#include "ClientWindowTest.h"
+#include "platform/paper/windows/DocumentPreview.h"
+#include "support/documents/Documents.h"
+
+namespace duzo::clients {
+namespace {
+
+using testing::Not;
+using ClientRoads = ClientWindowTest;
+
+/// Reads the report, and closes it.
+std::string ReadReport(const Window& viewer)
+{
+    const Document& document = viewer.Control<DocumentPreview>("pvwDocument").Shown();
+    const QStringList lines = Paragraphs(document) + TableRows(document);
+    viewer.CloseBox();
+    return lines.join('\n').toStdString();
+}
+
+TEST_F(ClientRoads, AJobMarkedDoneInItsEditorIsOwedAtOnce)
+{
+    AddJob(client, "2025-03-04", 55_dollars);
+    const Window window = OpenClient(client);
+
+    const Window editor = window.Grid("grdPastDuzo").DoubleClick(0);
+    editor.Pick("cmbStatus", "Job DONE");
+    editor.Click("cmdSaveOnly");
+
+    EXPECT_EQ(window.Text("txtTotalJobAmount"), "$55.00");
+    EXPECT_EQ(window.Text("txtCurrentlyOwing"), "$55.00");
+}
+
+TEST_F(ClientRoads, AVisitIsAddedForTheClientAndOpensInTheVisitEditor)
+{
+    const Window window = OpenClient(client);
+    const Window editor = window.Click("cmdAddVisit");
+    editor.Type("txtPurpose", "Measure up");
+    editor.Click("cmdSaveAndClose");
+
+    EXPECT_THAT(window.Grid("grdFutureDuzo").Rows(), ElementsAre("12/03/2025 | Measure up |  | VISIT"));
+    EXPECT_EQ(window.Grid("grdFutureDuzo").DoubleClick(0).Name(), "frmVisit");
+}
+
+TEST_F(ClientRoads, TheClientsReportTakesTheChosenGroupAndOrder)
+{
+    InsertRow("Client_Services", {{"Client_ID", AddClient("Seldom")}, {"Status", "Casual"}});
+    const Window criteria = Menu("Reports", "Clients");
+    EXPECT_THAT(ReadReport(criteria.Click("cmdOK")), AllOf(HasSubstr("By Suburb"), HasSubstr("Ng")));
+
+    criteria.Click("optCasual");
+    criteria.Click("optByClientStatus");
+    EXPECT_THAT(ReadReport(criteria.Click("cmdOK")),
+                AllOf(HasSubstr("By Status"), HasSubstr("Seldom"), Not(HasSubstr("Ng"))));
+}
+
+TEST_F(ClientRoads, OverdueJobsGoBackAWeekAndTheSummaryCoversTheMonth)
+{
+    AddJob(client, "2025-03-04", 11_dollars);
+    AddJob(client, "2025-03-05", 22_dollars);
+    AddJob(client, "2025-03-31", 44_dollars);
+
+    EXPECT_THAT(ReadReport(Menu("Reports", "Overdue jobs").Click("cmdOK")),
+                AllOf(HasSubstr("$22.00"), Not(HasSubstr("$11.00")), Not(HasSubstr("$44.00"))));
+    EXPECT_THAT(ReadReport(Menu("Reports", "Duzo summary").Click("cmdOK")), HasSubstr("$77.00"));
+}
+
+} // namespace
+} // namespace duzo::clients
