@@ -20,7 +20,13 @@ MonthList::MonthList(QWidget* parent, const QString& name, int yearsBack, DatePi
             to->SetDate(month.to);
         }
     });
-    SelectComboByItemData(this, MonthOf(today).from.toJulianDay());
+    SelectThisMonth();
+}
+
+void MonthList::SelectThisMonth()
+{
+    Select(std::nullopt); // so that the dates are set even when it was selected already
+    SelectComboByItemData(this, MonthOf(Today()).from.toJulianDay());
 }
 
 } // namespace duzo

@@ -10,6 +10,8 @@ namespace duzo {
 class MonthList : public ComboBox {
 public:
     MonthList(QWidget* parent, const QString& name, int yearsBack, DatePicker* from, DatePicker* to);
+
+    void SelectThisMonth();
 };
 
 } // namespace duzo
