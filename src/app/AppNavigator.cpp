@@ -2,6 +2,10 @@
 
 #include "app/MainMenuMDI.h"
 #include "app/Program.h"
+#include "billing/windows/dlgInvoiceOptions.h"
+#include "billing/windows/dlgPaymentOptions.h"
+#include "billing/windows/frmInvoice.h"
+#include "billing/windows/frmPayments.h"
 #include "clients/windows/dlgFromDate.h"
 #include "clients/windows/frmClients.h"
 #include "diary/windows/frmDiary.h"
@@ -88,13 +92,25 @@ public:
 
     // Billing
 
-    PaymentID OpenPayment(ClientID, PaymentID, Money, DiaryID) override { throw Unwired(); }
+    PaymentID OpenPayment(ClientID client, PaymentID payment, Money amount, DiaryID job) override
+    {
+        return billing::frmPayments::ShowPayment(client, payment, amount, job);
+    }
 
-    void OpenPaymentOptions(ClientID, DiaryID, Money) override { throw Unwired(); }
+    void OpenPaymentOptions(ClientID client, DiaryID job, Money amount) override
+    {
+        billing::dlgPaymentOptions::ShowYourself(client, job, amount);
+    }
 
-    void OpenInvoice(InvoiceID, ClientID, DiaryID) override { throw Unwired(); }
+    void OpenInvoice(InvoiceID invoice, ClientID client, DiaryID job) override
+    {
+        billing::frmInvoice::ShowYourself(invoice, client, job);
+    }
 
-    void OpenInvoiceOptions(InvoiceID, DiaryID, ClientID, DateRange) override { throw Unwired(); }
+    void OpenInvoiceOptions(InvoiceID invoice, DiaryID job, ClientID client, DateRange days) override
+    {
+        billing::dlgInvoiceOptions::ShowYourself(invoice, job, client, days);
+    }
 
     // Operational reports
 

@@ -1,5 +1,10 @@
 #include "app/Menus.h"
 
+#include "billing/windows/dlgDebtorsOptions.h"
+#include "billing/windows/dlgInvoiceList.h"
+#include "billing/windows/frmDebtors.h"
+#include "billing/windows/frmInvoicesList.h"
+#include "billing/windows/frmPaymentsList.h"
 #include "clients/windows/dlgClients.h"
 #include "clients/windows/dlgDatesWithEmployee.h"
 #include "clients/windows/dlgFromDate.h"
@@ -54,6 +59,11 @@ MenuItem DiaryCommand()
 MenuItem FinancialMenu()
 {
     return Menu("&Financial", {
+        {"Invoices, Statements, && Reminders", "mnuInvoicesList",
+            [] { billing::frmInvoicesList::ShowYourself(billing::InvoiceFilter::All); },
+            "Invoice, Statements and Reminders"},
+        {"Payments received", "mnuPaymentsList", billing::frmPaymentsList::ShowYourself},
+        {"Debtors/Creditors", "mnuDebtors", billing::frmDebtors::ShowYourself},
         {"Duzo", "mnuDuzo", diary::frmDuzoList::ShowYourself},
     });
 }
@@ -66,6 +76,8 @@ MenuItem ReportsMenu()
         {"Overdue jobs", "mnuReportsOverdueDuzo", clients::dlgFromDate::ShowOverdueDuzo, "Overdue Duzo"},
         {"Duzo list", "mnuReportsDuzoList", reports::dlgDates::ShowDuzoList, "Duzo List"},
         {"Work done for clients", "mnuWorkDoneForClient", reports::dlgDateWithClients::ShowWorkDone, "Work Done For Clients"},
+        {"Invoice list", "mnuInvoiceList", billing::dlgInvoiceList::ShowYourself, "Invoice List"},
+        {"Debtors/Creditors", "mnuDebtorsReport", billing::dlgDebtorsOptions::ShowYourself},
         {"Send Documents", "mnuSendDocuments", webservice::frmEmailingServices::ShowYourself, "Send Documents"},
     });
 }

@@ -3,6 +3,7 @@
 #include "app/AppNavigator.h"
 #include "app/MainMenuMDI.h"
 #include "app/frmSelectDatabaseToAccess.h"
+#include "billing/windows/frmInvoicesList.h"
 #include "core/Connection.h"
 #include "core/Holidays.h"
 #include "core/Options.h"
@@ -110,6 +111,7 @@ bool Program::Start([[maybe_unused]] const QStringList& arguments)
     }
     // From here on a failure is reported, and the program stays open.
     Guarded(nullptr, "CheckClientSchedules", CheckSchedules);
+    Guarded(nullptr, "RemindOfMonthlyInvoices", billing::frmInvoicesList::RemindOfMonthlyInvoices);
     return true;
 }
 

@@ -7,18 +7,13 @@
 namespace duzo::billing {
 namespace {
 
-InvoiceID InvoiceOf(DiaryID job)
-{
-    return ExecuteSQL("SELECT Invoice_ID FROM Diary WHERE Diary_ID = ?", job).Scalar().As<InvoiceID>();
-}
-
 /// To no invoice, they are detached.
 void MoveJobs(const std::vector<DiaryID>& jobs, InvoiceID destination)
 {
     Transaction transaction;
     std::set<InvoiceID> changed;
     for (const DiaryID job : jobs) {
-        const InvoiceID former = InvoiceOf(job);
+        const InvoiceID former = InvoiceOfJob(job);
         if (former == destination)
             continue;
         ExecuteSQL("UPDATE Diary SET Invoice_ID = ? WHERE Diary_ID = ?", NullIfNone(destination), job);
@@ -32,6 +27,11 @@ void MoveJobs(const std::vector<DiaryID>& jobs, InvoiceID destination)
 }
 
 } // namespace
+
+InvoiceID InvoiceOfJob(DiaryID job)
+{
+    return ExecuteSQL("SELECT Invoice_ID FROM Diary WHERE Diary_ID = ?", job).Scalar().As<InvoiceID>();
+}
 
 std::vector<AttachedJob> JobsAttachedTo(InvoiceID invoice)
 {

@@ -47,8 +47,8 @@ TEST_F(Invoices, EveryRowThatCarriesTheKeyIsListedAndAMovedJobChangesBothTotals)
     const auto orphan = AddDoneJob(AddSite("Abel", ClientID(99)), "2025-03-05", 11_dollars);
     const auto first = AddInvoice(client, {own, orphan});
     const auto second = AddInvoice(client, {});
-    EXPECT_THAT(JobsAttachedTo(first), ElementsAre(testing::ColumnValue(&AttachedJob::id, orphan),
-                                                   testing::ColumnValue(&AttachedJob::id, own)));
+    EXPECT_THAT(JobsAttachedTo(first),
+                ElementsAre(testing::Field(&AttachedJob::id, orphan), testing::Field(&AttachedJob::id, own)));
 
     AttachJobsToInvoice(second, {own});
 
@@ -85,7 +85,7 @@ TEST_F(Invoices, TheListLeavesOutStatementsAndCanKeepToThoseStillBilledMonthly)
     AddInvoice(monthly, {}, {{"Statement_Type", std::nullopt}});
     AddInvoice(monthly, {}, {{"Generation_Date", Day("2025-04-01")}});
 
-    const auto is = [](InvoiceID invoice) { return testing::ColumnValue(&ListedInvoice::id, invoice); };
+    const auto is = [](InvoiceID invoice) { return testing::Field(&ListedInvoice::id, invoice); };
     EXPECT_THAT(InvoicesGenerated(kMarch, InvoiceFilter::All),
                 ElementsAre(is(latest), is(ofFormer), is(ofMonthly)));
     EXPECT_THAT(InvoicesGenerated(kMarch, InvoiceFilter::MonthlyClients), ElementsAre(is(ofMonthly)));

@@ -86,8 +86,8 @@ TEST_F(Payments, TheJobsOfferedAreThoseOfThePayersGroupWithItsOwnFirst)
     const auto payment = AddPayment(payer, 55_dollars, {own});
 
     const auto is = [](DiaryID job, PaymentID paidBy) {
-        return testing::AllOf(testing::ColumnValue(&PayableJob::id, job),
-                              testing::ColumnValue(&PayableJob::payment, paidBy));
+        return testing::AllOf(testing::Field(&PayableJob::id, job),
+                              testing::Field(&PayableJob::payment, paidBy));
     };
     EXPECT_THAT(JobsPayableBy(payment), ElementsAre(is(own, payment), is(future, {}), is(dangling, {})));
     EXPECT_THAT(JobsPayableBy(PaymentID(99)), ElementsAre());

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/PrintChoices.h"
+#include "platform/widgets/Controls.h"
+
+namespace duzo::billing {
+
+/// The tick that has documents printed with prices before tax.
+class ExcludeTaxBox : public CheckBox {
+public:
+    /// The name of the tax is added to the caption.
+    ExcludeTaxBox(QWidget* parent, const QString& caption)
+        : CheckBox(parent, "chkPriceExcludesGST", caption + AsCaption(gTaxName))
+    {}
+
+    Prices Chosen() const { return IsTicked() ? Prices::ExcludeTax : Prices::IncludeTax; }
+};
+
+} // namespace duzo::billing
