@@ -24,6 +24,7 @@
 #include "scheduling/windows/frmClients_RescheduleFutureDuzo.h"
 #include "scheduling/windows/frmSuburb_Position.h"
 #include "scheduling/windows/frmVisit.h"
+#include "setup/windows/frmPaymentMethods.h"
 #include "webservice/windows/ServerCommands.h"
 
 namespace duzo {
@@ -42,7 +43,10 @@ public:
 
     // Setup
 
-    QString PickPaymentMethod(const QString&) override { throw Unwired(); }
+    QString PickPaymentMethod(const QString& current) override
+    {
+        return setup::frmPaymentMethods::ShowYourself(current);
+    }
 
     // Clients
 

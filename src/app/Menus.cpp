@@ -21,6 +21,14 @@
 #include "scheduling/windows/frmReschedule.h"
 #include "scheduling/windows/frmVisitFrequencies.h"
 #include "setup/windows/frmBankAccounts.h"
+#include "setup/windows/frmBanks.h"
+#include "setup/windows/frmBusinessDetails.h"
+#include "setup/windows/frmCountries.h"
+#include "setup/windows/frmEmployees.h"
+#include "setup/windows/frmGeneralLedgerAccounts.h"
+#include "setup/windows/frmMiscellaneousSettings.h"
+#include "setup/windows/frmPaymentMethods.h"
+#include "setup/windows/frmServices.h"
 #include "webservice/windows/ServerCommands.h"
 #include "webservice/windows/frmEmailingServices.h"
 
@@ -99,13 +107,24 @@ MenuItem SetupMenu()
 {
     using namespace setup;
     return Menu("&Setup", {
+        {"Business details", "mnuBusinessDetails", frmBusinessDetails::ShowYourself, "Setup Business Details"},
+        {"Services", "mnuServices", frmServices::ShowYourself, "Setup Services"},
+        {"Employees", "mnuEmployees", frmEmployees::ShowYourself, "Setup Employees"},
+        kSeparator,
         Menu("Financial settings", {
+            {"General Ledger Accounts", "mnuGeneralLedgerAccounts", frmGeneralLedgerAccounts::ShowYourself,
+                "Setup General Ledger Accounts"},
             {"Bank accounts", "mnuBankAccounts", frmBankAccounts::ShowYourself, "Setup Bank Accounts"},
         }),
         Menu("Miscellaneous lists", {
             {"Schedule frequencies", "mnuVisitFrequencies", scheduling::frmVisitFrequencies::ShowYourself},
             {"Holiday", "mnuHoliday", scheduling::frmHoliday::ShowYourself},
+            {"Payment methods", "mnuPaymentMethods", [] { frmPaymentMethods::ShowYourself({}); }},
+            {"Banks to list", "mnuBanks", frmBanks::ShowYourself},
+            {"Countries", "mnuCountries", frmCountries::ShowYourself},
         }),
+        kSeparator,
+        {"Miscellaneous settings", "mnuMiscellaneousSettings", frmMiscellaneousSettings::ShowYourself},
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/AppNavigator.h"
 #include "app/MainMenuMDI.h"
+#include "app/frmFirstTime.h"
 #include "app/frmSelectDatabaseToAccess.h"
 #include "billing/windows/frmInvoicesList.h"
 #include "core/Connection.h"
@@ -37,6 +38,7 @@ void LoadBusiness()
 
 void LogInToServer()
 {
+    const BusyPointer busy;
     webservice::SetLogFile();
     webservice::ConnectToServer();
     webservice::LoadMailServerDetails();
@@ -94,7 +96,7 @@ Program::~Program()
     ReleaseDatabase();
 }
 
-bool Program::Start([[maybe_unused]] const QStringList& arguments)
+bool Program::Start(const QStringList& arguments)
 {
     try {
         Step("Reading the settings", LoadUserSettings);
@@ -102,6 +104,11 @@ bool Program::Start([[maybe_unused]] const QStringList& arguments)
             return false;
         Step("Opening the database", LoadBusiness);
         Step("Removing temporary files", RemoveTemporaryFiles);
+        Step("Logging in to the server", LogInToServer);
+        if (arguments.contains("-i") || !frmFirstTime::WasFinished()) {
+            Step("The first-run assistant", frmFirstTime::ShowYourself);
+            LoadBusiness();
+        }
         PrepareBusiness();
         Step("Showing the main window", [this] { ShowMainWindow(); });
     } catch (const std::exception& failure) {
@@ -124,7 +131,6 @@ void Program::Step(const char* name, const std::function<void()>& work)
 void Program::PrepareBusiness()
 {
     const std::pair<const char*, std::function<void()>> steps[] = {
-        {"Logging in to the server", LogInToServer},
         {"Upgrading the database", UpgradeDatabase},
         {"Advancing the schedule", AdvanceSchedule},
     };

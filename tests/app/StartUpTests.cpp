@@ -23,7 +23,7 @@ TEST_F(FirstRun, OkMakesTheDatabaseInTheProgramFolderAndCancelMakesNothing)
     EXPECT_TRUE(HasEnded());
     EXPECT_FALSE(QFile::exists(ProgramFolder() + "/DATA.MDB"));
 
-    Launch().Press(Qt::Key_Return);
+    Launch().Press(Qt::Key_Return).Click("cmdLater");
     EXPECT_FALSE(HasEnded());
     EXPECT_EQ(gDatabasePath, ProgramFolder() + "/DATA.MDB");
     EXPECT_EQ(gGSTRate.PercentText(), "10");

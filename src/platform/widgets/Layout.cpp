@@ -109,6 +109,13 @@ Item Grow(Item item, int share)
     return item;
 }
 
+void KeepRoomWhenHidden(QWidget* control)
+{
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+}
+
 Item Hint(const QString& text)
 {
     return new Label(nullptr, {}, text, LabelStyle::Hint);

@@ -75,6 +75,9 @@ struct Group : Item {
 /// Gives an item a share of the spare room: Row{Grow(left, 2), Grow(right, 1)}.
 Item Grow(Item item, int share = 1);
 
+/// For a control that comes and goes: its neighbours stay where they are.
+void KeepRoomWhenHidden(QWidget* control);
+
 /// A line of explanation in quiet lettering. It wraps.
 Item Hint(const QString& text);
 

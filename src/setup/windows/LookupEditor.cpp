@@ -71,4 +71,17 @@ void LookupEditor::StartAfresh()
     cmdCancel_Click();
 }
 
+LookupWindow::LookupWindow(const QString& name, const QString& caption, const QString& closeCaption)
+    : Form(name, caption), cmdClose(new Button(this, "cmdClose", closeCaption))
+{
+    SetPreferredSize(480, 460);
+    OnClick(cmdClose, &Form::Close);
+}
+
+void LookupWindow::Host(LookupEditor* editor, const Item& commands)
+{
+    SetContents(Column{editor, Gap, Row{commands, Stretch, cmdClose}});
+    editor->LoadList();
+}
+
 } // namespace duzo::setup

@@ -13,6 +13,8 @@ class LookupEditor : public Panel {
 public:
     /// Fills the list.
     virtual void LoadList() = 0;
+    /// Fills the list and empties the fields.
+    void StartAfresh();
 
 protected:
     /// The suffix tells the buttons of two editors in one window apart: "cmdInsertRevenue".
@@ -54,9 +56,19 @@ private:
     void cmdUpdate_Click();
     void cmdDelete_Click();
     void cmdCancel_Click();
-    void StartAfresh();
 
     GridCell mChosen;
+};
+
+/// A modal window round an editor, with the close button below it.
+class LookupWindow : public Form {
+protected:
+    LookupWindow(const QString& name, const QString& caption, const QString& closeCaption);
+
+    /// Lays the editor out, with any further commands beside the close button, and fills its list.
+    void Host(LookupEditor* editor, const Item& commands = Row{});
+
+    Button* cmdClose;
 };
 
 } // namespace duzo::setup

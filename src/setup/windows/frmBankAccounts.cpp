@@ -1,7 +1,6 @@
 #include "setup/windows/frmBankAccounts.h"
 
 #include "setup/modBankAccounts.h"
-#include "setup/windows/LookupEditor.h"
 
 namespace duzo::setup {
 namespace {
@@ -74,18 +73,12 @@ private:
 
 void frmBankAccounts::ShowYourself()
 {
-    frmBankAccounts form;
-    form.ShowModal();
+    frmBankAccounts().ShowModal();
 }
 
-frmBankAccounts::frmBankAccounts() : Form("frmBankAccounts", "Bank accounts")
+frmBankAccounts::frmBankAccounts() : LookupWindow("frmBankAccounts", "Bank accounts", "&Close")
 {
-    auto* editor = new BankAccountEditor(this);
-    auto* cmdClose = new Button(this, "cmdClose", "&Close");
-    SetContents(Column{editor, Row{Stretch, cmdClose}});
-    SetPreferredSize(480, 420);
-    OnClick(cmdClose, &Form::Close);
-    editor->LoadList();
+    Host(new BankAccountEditor(this));
 }
 
 } // namespace duzo::setup

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/widgets/Form.h"
+#include "setup/windows/LookupEditor.h"
 
 namespace duzo::setup {
 
 /// The business's own bank accounts.
-class frmBankAccounts : public Form {
+class frmBankAccounts : public LookupWindow {
 public:
     static void ShowYourself();
 

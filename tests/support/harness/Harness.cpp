@@ -59,7 +59,6 @@ void SkipStartUpQuestions()
     SaveFlagSetting("Form", "Show DB Selection", false);
     SaveFlagSetting("Scheduling problem screen", "Show", false);
     WriteIni("PRE_DATABASE", "RAN_INITIAL_SETUP_8", "1");
-    ExecuteSQL("UPDATE infSystem SET Done_Initial_Setup = 1");
 }
 
 Harness::Harness()
