@@ -11,6 +11,9 @@
 namespace duzo {
 namespace {
 
+/// Above a frame's caption, so that it belongs to the frame below and not to the one above.
+constexpr int kCaptionGap = 5;
+
 bool Has(const QStyleOption& option, QStyle::StateFlag state)
 {
     return option.state.testFlag(state);
@@ -240,8 +243,17 @@ void FlatStyle::DrawGroupBox(const QStyleOptionGroupBox& box, QPainter& painter,
     bold.setBold(true);
     painter.setFont(bold);
     painter.setPen(box.palette.windowText().color());
-    painter.drawText(QRect(box.rect.topLeft() + QPoint(1, 0), QPoint(box.rect.right(), top - 2)),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box.text);
+    painter.drawText(
+        QRect(box.rect.topLeft() + QPoint(1, kCaptionGap - 1), QPoint(box.rect.right(), top - 2)),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box.text);
+}
+
+QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                const QWidget* widget) const
+{
+    const QRect usual = QProxyStyle::subControlRect(control, option, part, widget);
+    return control == CC_GroupBox && part == SC_GroupBoxContents ? usual.adjusted(0, kCaptionGap, 0, 0)
+                                                                 : usual;
 }
 
 QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
