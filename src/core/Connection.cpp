@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/modUpgrader.h"
 #include "platform/sql/DatabaseLock.h"
+#include "platform/system/DataSources.h"
 #include "platform/system/Files.h"
 #include "platform/system/Settings.h"
 
@@ -80,6 +81,7 @@ void OpenDatabase(const QString& path)
     gDatabasePath = file.absoluteFilePath();
     gDatabaseFolder = file.absolutePath();
     SaveSetting(kLastFileSection, kLastFileKey, gDatabasePath);
+    RememberDataSource(gDatabasePath);
 }
 
 QString LastAccessedDatabase()

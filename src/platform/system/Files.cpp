@@ -89,11 +89,11 @@ void WriteFileSafely(const QString& path, QByteArrayView contents, Readers reade
     file.PutInPlace();
 }
 
-void CopyFileSafely(const QString& from, const QString& to)
+void CopyFileSafely(const QString& from, const QString& to, Readers readers)
 {
     QFile source(from);
     OpenToRead(source);
-    PendingFile copy(to, Readers::AsUsual);
+    PendingFile copy(to, readers);
     QByteArray chunk(kCopyChunk, Qt::Uninitialized);
     while (const qint64 length = source.read(chunk.data(), chunk.size())) {
         if (length < 0)

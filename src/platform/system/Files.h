@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 namespace duzo {
@@ -15,7 +16,7 @@ enum class Readers { AsUsual, OwnerOnly };
 
 QByteArray ReadFile(const QString& path);
 void WriteFileSafely(const QString& path, QByteArrayView contents, Readers readers = Readers::AsUsual);
-void CopyFileSafely(const QString& from, const QString& to);
+void CopyFileSafely(const QString& from, const QString& to, Readers readers = Readers::AsUsual);
 
 /// For contents that come piece by piece: a file under a temporary name, removed unless it is put in place.
 class PendingFile {
@@ -27,6 +28,8 @@ public:
 
     /// Not buffered: hand over large pieces.
     void Write(QByteArrayView bytes);
+    /// For a writer that opens the file by itself.
+    QString TemporaryPath() const { return QFileInfo(mFile).absoluteFilePath(); }
     void PutInPlace();
 
 private:

@@ -14,6 +14,9 @@ namespace duzo {
 /// Starts a program and does not wait for it. False when it could not be started.
 extern Seam<bool(const QString& program, const QStringList& arguments)> StartProgram;
 
+/// Starts one of the programs that are installed beside this one, through StartProgram.
+bool StartSiblingProgram(const QString& name);
+
 /// Opens a file with the desktop's program for its kind, through StartProgram.
 bool OpenDocument(const QString& path);
 

@@ -15,7 +15,7 @@ void OfferRepair()
         return;
     // The repair program keeps away from a database that is in use.
     ReleaseDatabase();
-    if (!StartProgram(InstallFolder() + "/Shrinker", {}))
+    if (!StartSiblingProgram("Shrinker"))
         Refuse("The program Shrinker was not found in " + InstallFolder() +
                ". Please search the file in other drives or folders and run independently.");
     EndProgram();

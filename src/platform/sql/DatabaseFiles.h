@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/sql/Database.h"
+
+// Work on database files as a whole. Whatever fails, the target is whole: the new file or the earlier one.
+
+namespace duzo {
+
+/// Reads every page of the file, without changing it. Throws a DatabaseFailure when it is damaged.
+void RequireSoundDatabase(const QString& path);
+
+/// Writes a copy without free pages, checks it, and only then puts it in the target's place.
+/// The source is not changed; a damaged one throws a DatabaseFailure that points to the backups.
+void CompactDatabaseFile(const QString& source, const QString& target);
+
+/// Puts a copy of a file in the place of a database that is not connected. A link to the database stays a
+/// link, and a file that only its owner may read stays so.
+void ReplaceDatabaseFile(const QString& replacement, const QString& database);
+
+/// Undoes the half-written change that a killed program left, so that the file alone is the whole database.
+/// A damaged file is left as it is.
+void SettleDatabaseFile(const QString& path);
+
+/// The database was refused because another program is in the middle of using it.
+bool IsBusy(const std::exception& failure);
+
+} // namespace duzo
