@@ -14,6 +14,7 @@
 #include "diary/windows/frmDiary.h"
 #include "diary/windows/frmDuzoAndPaymentChecker.h"
 #include "diary/windows/frmDuzoList.h"
+#include "maintenance/windows/frmRestoreBackup.h"
 #include "reports/windows/dlgDateWithClients.h"
 #include "reports/windows/dlgDates.h"
 #include "scheduling/windows/frmHoliday.h"
@@ -90,9 +91,18 @@ MenuItem ReportsMenu()
     });
 }
 
+MenuItem BackupMenu()
+{
+    using namespace maintenance;
+    return Menu("Backup", {
+        {"Restore backup", "mnuRestoreBackup", frmRestoreBackup::ShowYourself, "Restore Backup"},
+    });
+}
+
 MenuItem FunctionsMenu()
 {
     return Menu("Fu&nctions", {
+        BackupMenu(),
         {"Reschedule", "mnuReschedule", scheduling::frmReschedule::ShowYourself, "Reschedule"},
         {"List of clients with job scheduling problem", "mnuSchedulingProblems",
             [] { scheduling::frmListOfClientsWithSchedulingProblem::CheckClientSchedules(true); },

@@ -22,7 +22,8 @@ bool IsSameFile(const QString& first, const QString& second)
 {
     const QFileInfo a(first);
     const QFileInfo b(second);
-    return AreOneEntry(first, second) || (SameText(a.fileName(), b.fileName()) && AreOneEntry(a.path(), b.path()));
+    return AreOneEntry(first, second) ||
+           (SameText(a.fileName(), b.fileName()) && AreOneEntry(a.path(), b.path()));
 }
 
 QString UnusedPath(const QString& path)
