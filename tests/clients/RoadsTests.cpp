@@ -40,7 +40,46 @@ TEST_F(ClientRoads, AVisitIsAddedForTheClientAndOpensInTheVisitEditor)
     editor.Click("cmdSaveAndClose");
 
     EXPECT_THAT(window.Grid("grdFutureDuzo").Rows(), ElementsAre("12/03/2025 | Measure up |  | VISIT"));
-    EXPECT_EQ(window.Grid("grdFutureDuzo").DoubleClick(0).Name(), "frmVisit");
+    EXPECT_EQ(window.Grid("grdFutureDuzo").DoubleClick(0).Text("cmbClients"), "Ng");
+}
+
+TEST_F(ClientRoads, APaymentIsAddedAfterTheWarningAndLowersTheAmountOwing)
+{
+    AddDoneJob(client, "2025-03-04", 55_dollars);
+    const Window window = OpenClient(client);
+    AnswerNext(No);
+    EXPECT_EQ(window.Click("cmdAddPayment").Name(), "frmClients");
+
+    AnswerNext(Yes);
+    const Window editor = window.Click("cmdAddPayment");
+    editor.Type("txtAmount", "22");
+    editor.Click("cmdSaveOnly");
+
+    EXPECT_THAT(window.Grid("grdPayments").Rows(), ElementsAre("12/03/2025 | $22.00 | $2.00 | CASH"));
+    EXPECT_EQ(window.Text("txtCurrentlyOwing"), "$33.00");
+    EXPECT_EQ(window.Grid("grdPayments").DoubleClick(0).Text("txtAmount"), "$22.00");
+}
+
+TEST_F(ClientRoads, AnInvoiceEditedFromItsListIsListedAnew)
+{
+    AddInvoice(client, {AddDoneJob(client, "2025-03-04", 55_dollars)});
+    const WindowGrid invoices = OpenClient(client).Grid("grdInvoices");
+
+    const Window editor = invoices.DoubleClick(0);
+    editor.Type("txtInvoiceDescription", "March");
+    editor.Click("cmdSaveAndClose");
+
+    EXPECT_THAT(invoices.Column("Description"), ElementsAre("March"));
+}
+
+TEST_F(ClientRoads, NewJobsAndMonthlyPricesAreForTheClientShown)
+{
+    const Window window = OpenClient(client);
+    for (const char* button : {"cmdAddOnceOff", "cmdAddPastJob"}) {
+        EXPECT_EQ(window.Click(button).Text("cmbClient"), "Ng");
+        Front("frmDuzo").Click("cmdClose");
+    }
+    EXPECT_EQ(window.Click("cmdSetJobPricesForMonthly").Text("txtClient"), "Ng");
 }
 
 TEST_F(ClientRoads, TheClientsReportTakesTheChosenGroupAndOrder)

@@ -1,7 +1,7 @@
 #include "clients/windows/FutureJobsPage.h"
 
 #include "core/Statuses.h"
-#include "core/windows/Navigator.h"
+#include "core/windows/DiaryEditors.h"
 #include "platform/paper/windows/PrintGrid.h"
 #include "platform/values/Formats.h"
 
@@ -31,8 +31,8 @@ FutureJobsPage::FutureJobsPage(frmClients& window)
 {
     SetContents(Column{
         mGrid,
-        Row{cmdEditJobVisit, cmdAddOnceOff, cmdAddVisit, cmdDeleteFutureJob, cmdPrintFutureDuzo, Stretch,
-            cmdSetJobPricesForMonthly},
+        Row{cmdEditJobVisit, cmdAddOnceOff, cmdAddVisit, cmdDeleteFutureJob, cmdPrintFutureDuzo},
+        Row{cmdSetJobPricesForMonthly},
     });
     On(mGrid->DblClick, &FutureJobsPage::cmdEditJobVisit_Click);
     OnClick(cmdEditJobVisit, &FutureJobsPage::cmdEditJobVisit_Click);
@@ -56,7 +56,7 @@ void FutureJobsPage::cmdEditJobVisit_Click()
     if (!job)
         return Refuse("Please select a job or visit first.");
     if (const auto status = StatusOfDiaryEntry(job->id)) {
-        OpenEditor(job->id, *status);
+        OpenDiaryEntry(job->id, *status);
         LoadFutureDuzo();
     }
 }

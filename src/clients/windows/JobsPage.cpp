@@ -1,7 +1,5 @@
 #include "clients/windows/JobsPage.h"
 
-#include "core/Statuses.h"
-#include "core/windows/Navigator.h"
 #include "scheduling/DiaryEntries.h"
 
 namespace duzo::clients {
@@ -34,18 +32,6 @@ std::optional<ClientJob> JobsPage::CurrentJob() const
 {
     const auto entry = mGrid->CurrentKey<DiaryID>();
     return entry ? std::optional(*std::ranges::find(mJobs, *entry, &ClientJob::id)) : std::nullopt;
-}
-
-void JobsPage::OpenEditor(DiaryID entry, const QString& status)
-{
-    switch (KindOf(status)) {
-    case DiaryKind::Visit:
-        return Navigate().OpenVisit(entry, mWindow.CurrentClient());
-    case DiaryKind::Quote:
-        return Navigate().OpenQuoteAppointment(entry);
-    case DiaryKind::Job:
-        return Navigate().OpenJob(entry, {});
-    }
 }
 
 bool JobsPage::DeleteCurrentJob()

@@ -16,8 +16,6 @@ protected:
     const std::vector<ClientJob>& Jobs() const { return mJobs; }
     std::optional<ClientJob> CurrentJob() const;
 
-    /// Opens the editor of a job, a visit or a quote appointment, whichever the status says it is.
-    void OpenEditor(DiaryID entry, const QString& status);
     /// Asks first. False when nothing was deleted.
     bool DeleteCurrentJob();
 

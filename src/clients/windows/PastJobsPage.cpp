@@ -1,7 +1,7 @@
 #include "clients/windows/PastJobsPage.h"
 
 #include "core/JobStatusText.h"
-#include "core/windows/Navigator.h"
+#include "core/windows/DiaryEditors.h"
 #include "platform/paper/windows/PrintGrid.h"
 #include "platform/widgets/ColourKey.h"
 
@@ -94,7 +94,7 @@ void PastJobsPage::cmdEditPastJob_Click()
     const auto job = CurrentJob();
     if (!job)
         return Refuse("Please select a job or visit to view/edit.");
-    OpenEditor(job->id, job->status);
+    OpenDiaryEntry(job->id, job->status);
     mWindow.LoadBillingDetails();
     LoadPastDuzo();
 }

@@ -41,7 +41,7 @@ void frmClients::LayOut()
         ->AddPage("Payments / Adjustment", Column{lblPaymentNote, fraPayments})
         ->AddPage("Attached client(s)", mSites);
     SetContents(Column{
-        Row{Grow(mDetails, 3), Gap, Grow(tabs, 7)},
+        Row{Grow(mDetails, 3), Gap, Grow(tabs, 8)},
         Row{cmdReloadClientScreen, Stretch, cmdSave, cmdClose},
     });
     FillMDIClient();

@@ -2,6 +2,7 @@
 
 #include "clients/modClientLists.h"
 #include "platform/system/Folders.h"
+#include "platform/widgets/Picture.h"
 
 namespace duzo::clients {
 
@@ -9,7 +10,8 @@ frmMailMerge::frmMailMerge() : Form("frmMailMerge", "Mail merge")
 {
     Main->SetText("mailmerge.txt");
     SetContents(Column{
-        "Where do you want to save the file?",
+        Row{new Picture(this, "Image1", QStyle::SP_MessageBoxQuestion),
+            "Where do you want to save the file?"},
         Drive,
         Folder,
         Row{"File name", Main},
