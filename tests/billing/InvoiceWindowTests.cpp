@@ -155,6 +155,23 @@ TEST_F(InvoiceWindows, TheListShowsTheMonthLoadedAndDeletesWhatIsTicked)
     EXPECT_THAT(grid.Column("Invoice No."), ElementsAre("3"));
 }
 
+TEST_F(InvoiceWindows, TheMonthlyRunNeedsADateAndCoversThePeriodShown)
+{
+    const auto monthly = AddMonthlyClient("Bell");
+    AddDoneJob(monthly, "2025-02-04", 55_dollars);
+    AddDoneJob(monthly, "2025-03-04", 44_dollars);
+    const Window list = OpenList().Pick("cboMonth", "February 2025");
+
+    AnswerNext(Yes);
+    list.Click("cmdGenerateInvoiceAutomatically").Click("cmdCancel");
+    EXPECT_EQ(LastInvoiceNumber(), 0);
+    AnswerNext(Yes);
+    list.Click("cmdGenerateInvoiceAutomatically").EnterDate("dtpFrom", "2025-02-28").Click("cmdOK");
+
+    EXPECT_THAT(list.Grid("grdInvoices").Rows(),
+                ElementsAre("1 | Bell | 28/02/2025 | TAX INVOICE FOR FEBRUARY | $55.00 | 1 | No | No"));
+}
+
 TEST_F(InvoiceWindows, TheGeneralNoteKeepsAFontThatThisMachineLacks)
 {
     SaveSetting("Reports", "Notes Font", "Dejected Script");

@@ -46,7 +46,7 @@ void dlgPaymentDuzo::LoadDuzo()
 {
     grdDuzo->Fill(JobsPayableBy(mPayment), [this](const PayableJob& job) {
         return GridRow{.key = job.id,
-                       .colour = job.payment ? RowColour::kBlue : RowColour::kNone,
+                       .colour = job.payment ? RowColour::kLightBlue : RowColour::kNone,
                        .cells = {job.invoiceNumber, job.client, job.description, job.price, job.day,
                                  JobStatusText(job.status), job.payment == mPayment}};
     });

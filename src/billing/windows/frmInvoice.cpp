@@ -75,9 +75,9 @@ void frmInvoice::LayOut()
             }),
             Gap,
             Fields{
-                {"Invoice generation date", Row{dtInvoiceDate}},
+                {"Invoice generation date", dtInvoiceDate},
                 {"Invoice Number", Row{txtInvoiceNumber, cmdGetLastNumber}},
-                {"Type", Row{cmbType}},
+                {"Type", cmbType},
                 {Gap, chkIsPaid},
             }},
         Group{"Invoicing options", Column{chkShowOutstanding, chkShowNextJobdate,

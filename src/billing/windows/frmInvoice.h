@@ -43,7 +43,7 @@ private:
 
     ComboBox* cmdBilledClient = new ComboBox(this, "cmdBilledClient");
     CheckBox* chkActiveClients = new CheckBox(this, "chkActiveClients", "Active Clients Only");
-    MemoBox* txtMadeOutTo = new MemoBox(this, "txtMadeOutTo");
+    MemoBox* txtMadeOutTo = new MemoBox(this, "txtMadeOutTo", 4);
     TextBox* txtInvoiceDescription = new TextBox(this, "txtInvoiceDescription");
     MemoBox* txtInvoiceNotes = new MemoBox(this, "txtInvoiceNotes", 2);
     Button* cmdShowInvoiceNotes =
