@@ -164,6 +164,11 @@ void Form::ShowAsWindow(Qt::WindowModality modality)
 
 void Form::ComeToFront()
 {
+    // Settled first, because turning to a tab makes Qt give the focus to a control of its own choosing.
+    QWidget* focused = mFocus.Current();
+    const bool usable = focused && focused->isEnabled() && focused->isVisibleTo(this);
+    QWidget* control = usable ? focused : mFocus.NextStop(true);
+
     std::erase(openForms, this);
     openForms.push_back(this);
     if (!isWindow())
@@ -171,9 +176,7 @@ void Form::ComeToFront()
     window()->raise();
     window()->activateWindow();
 
-    QWidget* focused = mFocus.Current();
-    const bool usable = focused && focused->isEnabled() && focused->isVisibleTo(this);
-    if (QWidget* control = usable ? focused : mFocus.NextStop(true))
+    if (control)
         Guarded(this, "Activate", [&] { mFocus.MoveTo(control, Qt::OtherFocusReason); });
     else
         setFocus();
