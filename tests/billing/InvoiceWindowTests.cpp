@@ -172,6 +172,14 @@ TEST_F(InvoiceWindows, TheMonthlyRunNeedsADateAndCoversThePeriodShown)
                 ElementsAre("1 | Bell | 28/02/2025 | TAX INVOICE FOR FEBRUARY | $55.00 | 1 | No | No"));
 }
 
+TEST_F(InvoiceWindows, TheReportCriteriaOpenOnThisMonthAndTheFirstDateEvenOverAnotherTab)
+{
+    OpenList();
+    const Window criteria = Menu("Reports", "Invoice list");
+    EXPECT_EQ(criteria.Text("dtEndDate"), "31/03/2025");
+    EXPECT_EQ(criteria.Focused(), "dtStartDate");
+}
+
 TEST_F(InvoiceWindows, TheGeneralNoteKeepsAFontThatThisMachineLacks)
 {
     SaveSetting("Reports", "Notes Font", "Dejected Script");

@@ -109,6 +109,28 @@ TEST_F(PaymentWindows, SavingAStoredPaymentUntouchedChangesNothing)
     EXPECT_EQ(stored(), before);
 }
 
+TEST_F(PaymentWindows, AMethodThatIsNoLongerListedSurvivesAVisitToTheList)
+{
+    const Window editor = Open(ng, AddPayment(ng, 5_dollars, {}, {{"Payment_Method", "Cred"}}));
+    editor.Click("cmdShowPaymentMethods").CloseBox();
+    editor.Click("cmdSaveOnly");
+    EXPECT_EQ(FindPayment(saved).value().method, "CRED");
+}
+
+TEST_F(PaymentWindows, TheEditorAndTheJobEditorOpenEachOther)
+{
+    const Window outer = Open(ng, AddPayment(ng, 55_dollars, {AddDoneJob(ng, "2025-03-04", 55_dollars)}));
+    outer.Type("txtNotes", "Not saved yet");
+
+    const Window job = outer.Grid("grdDuzoPaidFor").DoubleClick(0);
+    const Window inner = job.Click("cmdAddPayment");
+    EXPECT_EQ(inner.Text("txtNotes"), "");
+    inner.Click("cmdCancel");
+    job.CloseBox();
+
+    EXPECT_EQ(Front("frmPayments").Text("txtNotes"), "Not saved yet");
+}
+
 TEST_F(PaymentWindows, APaymentThatHasGoneIsMarkedAndNotSaved)
 {
     const Window editor = Open(ng, PaymentID(9), 5_dollars);

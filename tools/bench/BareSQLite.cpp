@@ -42,7 +42,8 @@ void BareStatement::RunOn(sqlite3* database) const
             if (const auto* number = std::get_if<std::int64_t>(&cell))
                 sqlite3_bind_int64(statement, index, *number);
             else if (const auto* text = std::get_if<std::string>(&cell))
-                sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+                sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()),
+                                  SQLITE_STATIC);
             else
                 sqlite3_bind_null(statement, index);
         }

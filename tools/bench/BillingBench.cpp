@@ -38,8 +38,8 @@ TEST_F(BillingBench, AMonthlyRun)
         BareStatement::Insert("Invoices", invoices),
         {"UPDATE Diary SET Invoice_ID = ? WHERE Diary_ID = ?",
          ExecuteSQL("SELECT Invoice_ID, Diary_ID FROM Diary WHERE Invoice_ID > ?", lastOldInvoice)}};
-    ReportRatio(QString("billing: a monthly run of %L1 invoices, against bare SQLite").arg(invoices.size()), time,
-                Median(undo, [&] { RunBare(writes); }), 10);
+    ReportRatio(QString("billing: a monthly run of %L1 invoices, against bare SQLite").arg(invoices.size()),
+                time, Median(undo, [&] { RunBare(writes); }), 10);
 }
 
 /// Each payment is another client's, so that nothing of its history has been read before.
@@ -49,9 +49,11 @@ Duration PaymentTime(int years)
     std::int64_t client = 0;
     return Median(
         [&] {
-            billing::SavePayment(
-                {.payer = ClientID(++client), .amount = 55_dollars, .received = Now(), .method = PaymentMethod::Cash},
-                {.marksInvoicesPaid = true});
+            billing::SavePayment({.payer = ClientID(++client),
+                                  .amount = 55_dollars,
+                                  .received = Now(),
+                                  .method = PaymentMethod::Cash},
+                                 {.marksInvoicesPaid = true});
         },
         101);
 }

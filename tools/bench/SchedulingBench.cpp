@@ -15,8 +15,8 @@ Duration BareInsertTime(const Value& lastOldRow)
 {
     std::vector<BareStatement> inserts;
     for (const std::string table : {"Diary", "Diary_Services"})
-        inserts.push_back(
-            BareStatement::Insert(table, ExecuteSQL("SELECT * FROM " + table + " WHERE Diary_ID > ?", lastOldRow)));
+        inserts.push_back(BareStatement::Insert(
+            table, ExecuteSQL("SELECT * FROM " + table + " WHERE Diary_ID > ?", lastOldRow)));
     const auto remove = [&] {
         ExecuteSQL("DELETE FROM Diary WHERE Diary_ID > ?", lastOldRow);
         ExecuteSQL("DELETE FROM Diary_Services WHERE Diary_ID > ?", lastOldRow);
