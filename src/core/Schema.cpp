@@ -188,7 +188,7 @@ const std::vector<Index>& Indexes()
         {"DiaryByDay", "Diary (Schedule_Date, Sequence)"},
         {"DiaryByInvoice", "Diary (Invoice_ID) WHERE Invoice_ID IS NOT NULL"},
         {"DiaryByPayment", "Diary (Payment_ID) WHERE Payment_ID IS NOT NULL"},
-        {"DiaryServicesByJob", "Diary_Services (Diary_ID)"},
+        {"DiaryServicesByJob", "Diary_Services (Diary_ID, Service_ID)"},
         {"InvoicesByClient", "Invoices (Client_ID, Generation_Date)"},
         {"InvoicesByDay", "Invoices (Generation_Date)"},
         {"InvoiceItemsByInvoice", "Invoice_Items (Invoice_ID)"},

@@ -57,8 +57,9 @@ public:
         int outcome = sqlite3_step(mHandle.get());
         const int width = sqlite3_column_count(mHandle.get());
         for (; outcome == SQLITE_ROW; outcome = sqlite3_step(mHandle.get())) {
+            const bool isFirstRow = result.values.empty();
             for (int column = 0; column < width; ++column)
-                result.values.push_back(Read(column));
+                result.values.push_back(Read(column, isFirstRow ? nullptr : &result.values.end()[-width]));
         }
         if (outcome != SQLITE_DONE)
             throw LastFailure(mDatabase);
@@ -95,7 +96,17 @@ private:
         return sqlite3_bind_null(mHandle.get(), index);
     }
 
-    Value Read(int column) const
+    /// Days and codes repeat down a column. Sharing the text of the row above spares most allocations.
+    static Value TextValue(const char* utf8, int bytes, const Value* above)
+    {
+        const auto* former = above ? std::get_if<QString>(&above->Raw()) : nullptr;
+        const auto isSameAscii = [](QChar held, char read) { return held.unicode() < 0x80 && held.unicode() == read; };
+        if (former && std::ranges::equal(*former, std::span(utf8, bytes), isSameAscii))
+            return *above;
+        return Value(QString::fromUtf8(utf8, bytes));
+    }
+
+    Value Read(int column, const Value* above) const
     {
         sqlite3_value* value = sqlite3_column_value(mHandle.get(), column);
         switch (sqlite3_value_type(value)) {
@@ -107,7 +118,7 @@ private:
             return Value(sqlite3_value_double(value));
         default:
             const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-            return Value(QString::fromUtf8(text, sqlite3_value_bytes(value)));
+            return TextValue(text, sqlite3_value_bytes(value), above);
         }
     }
 
