@@ -6,9 +6,9 @@
 
 namespace duzo {
 
-inline bool ConfirmClosingUnsaved()
+inline bool ConfirmClosingUnsaved(const QString& title = kSystemTitle)
 {
-    return Confirm("Close without saving changes?");
+    return Confirm("Close without saving changes?", title);
 }
 
 } // namespace duzo

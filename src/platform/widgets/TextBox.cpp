@@ -122,6 +122,13 @@ void AmountBox::SetAmount(std::optional<Money> amount)
     SetText(amount ? FormatCurrency(*amount) : QString());
 }
 
+CountBox::CountBox(QWidget* parent, const QString& name, int chars)
+    : TextBox(parent, name, ForAmounts({.chars = chars, .readOnly = true}))
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetCount(0);
+}
+
 MemoBox::MemoBox(QWidget* parent, const QString& name, int lines)
     : QPlainTextEdit(parent), Input(this), mLines(lines)
 {

@@ -64,6 +64,14 @@ public:
     TotalBox(QWidget* parent, const QString& name) : AmountBox(parent, name, {.readOnly = true}) {}
 };
 
+/// A number of things that is only shown; 0 at first. Without a width it is as wide as a total.
+class CountBox : public TextBox {
+public:
+    CountBox(QWidget* parent, const QString& name, int chars = 0);
+
+    void SetCount(std::integral auto count) { SetText(QString::number(count)); }
+};
+
 /// Several lines of plain text, with "\n" between them. Tab leaves it.
 class MemoBox : public QPlainTextEdit, public Input {
 public:
