@@ -12,83 +12,112 @@
 namespace duzo::diary {
 namespace {
 
-ScheduleClient ReadClient(ClientID client)
+using SharedClient = std::shared_ptr<const ScheduleClient>;
+
+/// Null when the client has been deleted.
+SharedClient ReadClient(ClientID client)
 {
     static const std::string sql =
         "SELECT " + kPayerOfClient +
-        " AS Payer, Display_Name, Suburb, Post_Code, Street, Street_Number, Phone_1, Phone_2, Status "
+        " AS Payer, Display_Name, Suburb, Post_Code, Street, Street_Number, Phone_1, Phone_2, Status, "
+        "(SELECT MIN(Position) FROM Suburb_Position WHERE Suburb_Name = Suburb) AS Position "
         "FROM Clients WHERE Client_ID = ?";
-    const Record row = ExecuteSQL(sql, client)[0];
-    return {.id = client,
-            .payer = row["Payer"].As<ClientID>(),
-            .name = Trim(row["Display_Name"].Text()),
-            .address = Trim(JoinNonEmpty({row["Suburb"].Text(), row["Post_Code"].Text(), row["Street"].Text(),
-                                          row["Street_Number"].Text()},
-                                         " ")),
-            .phones = row["Phone_1"].Text() + "; " + row["Phone_2"].Text(),
-            .hasCancelled = SameText(row["Status"].Text(), ClientStatus::Cancelled)};
+    const auto found = ExecuteSQL(sql, client).First();
+    if (!found)
+        return nullptr;
+    const Record& row = *found;
+    const QStringList address{row["Suburb"].Text(), row["Post_Code"].Text(), row["Street"].Text(),
+                              row["Street_Number"].Text()};
+    return std::make_shared<const ScheduleClient>(
+        ScheduleClient{.id = client,
+                       .payer = row["Payer"].As<ClientID>(),
+                       .name = Trim(row["Display_Name"].Text()),
+                       .address = Trim(JoinNonEmpty(address, " ")),
+                       .phones = row["Phone_1"].Text() + "; " + row["Phone_2"].Text(),
+                       .suburbPosition = row["Position"].As<std::optional<int>>(),
+                       .hasCancelled = SameText(row["Status"].Text(), ClientStatus::Cancelled)});
 }
 
-/// A long range names each client dozens of times; this reads it once.
-class ClientCache {
-public:
-    std::shared_ptr<const ScheduleClient> operator[](ClientID id)
-    {
-        auto& client = mClients[id];
+/// Unsorted, and without the rows of clients that have been deleted.
+std::vector<ScheduleEntry> ReadEntries(DateRange days, EmployeeID employee)
+{
+    enum {
+        Entry,
+        Client,
+        Employee,
+        Scheduled,
+        Sequence,
+        Status,
+        Description,
+        Price,
+        Invoice,
+        Payment,
+        Service
+    };
+    const Transaction reading; // locks the file once, in place of once for each client
+    const RecordSet rows = ExecuteSQL(
+        "SELECT Diary_ID, Client_ID, Employee_ID, Schedule_Date, Sequence, Status, Description, Total_Price, "
+        "Invoice_ID, Payment_ID, (SELECT MIN(Service_ID) FROM Diary_Services WHERE Diary_ID = "
+        "Diary.Diary_ID) "
+        "FROM Diary WHERE Schedule_Date BETWEEN ?1 AND ?2 AND (?3 IS NULL OR Employee_ID = ?3)",
+        days.from, EndOfDay(days.to), NullIfNone(employee));
+
+    // A long range names each client dozens of times, so each is read once and shared.
+    std::unordered_map<ClientID, SharedClient> clients;
+    std::vector<ScheduleEntry> entries;
+    entries.reserve(rows.size());
+    for (const Record& row : rows) {
+        const auto id = row[Client].As<ClientID>();
+        SharedClient& client = clients[id];
         if (!client)
-            client = std::make_shared<const ScheduleClient>(ReadClient(id));
-        return client;
+            client = ReadClient(id);
+        if (!client)
+            continue;
+        entries.push_back({.id = row[Entry].As<DiaryID>(),
+                           .client = client,
+                           .employee = row[Employee].As<EmployeeID>(),
+                           .scheduled = row[Scheduled].Moment(),
+                           .sequence = row[Sequence].Integer(),
+                           .status = row[Status].Text().toUpper(),
+                           .description = row[Description].Text(),
+                           .price = row[Price].Amount(),
+                           .firstService = row[Service].As<ServiceID>(),
+                           .invoice = row[Invoice].As<InvoiceID>(),
+                           .payment = row[Payment].As<PaymentID>()});
     }
+    return entries;
+}
 
-private:
-    std::unordered_map<ClientID, std::shared_ptr<const ScheduleClient>> mClients;
-};
-
-std::string OrderBy(DiaryOrder order)
+// Over a year's rows this takes a fraction of the time that the database needs to sort them.
+void Sort(std::vector<ScheduleEntry>& entries, DiaryOrder order)
 {
     if (order == DiaryOrder::Suburb)
-        return "(SELECT MIN(Position) FROM Suburb_Position WHERE Suburb_Name = Suburb), Sequence, Diary_ID";
-    return "Sequence, Client_ID, "
-           "(SELECT MIN(Service_ID) FROM Diary_Services WHERE Diary_ID = Diary.Diary_ID), Diary_ID";
+        std::ranges::sort(entries, {}, [](const ScheduleEntry& entry) {
+            return std::tie(entry.client->suburbPosition, entry.sequence, entry.id);
+        });
+    else
+        std::ranges::sort(entries, {}, [](const ScheduleEntry& entry) {
+            return std::tie(entry.sequence, entry.client->id, entry.firstService, entry.id);
+        });
 }
 
 } // namespace
 
 Schedule ScheduleFor(DateRange days, EmployeeID employee, DiaryOrder order)
 {
-    enum { Entry, Client, Employee, Scheduled, Status, Description, Price, Invoice, Payment, Counts };
-    const RecordSet rows = ExecuteSQL(
-        "SELECT Diary_ID, Client_ID, Employee_ID, Schedule_Date, Diary.Status, Description, Total_Price, "
-        "Invoice_ID, Payment_ID, Diary.Status IN " +
-            kUncancelledJobs +
-            " FROM Diary JOIN Clients USING (Client_ID) "
-            "WHERE Schedule_Date BETWEEN ?1 AND ?2 AND (?3 IS NULL OR Employee_ID = ?3) ORDER BY " +
-            OrderBy(order),
-        days.from, EndOfDay(days.to), NullIfNone(employee));
-
-    const QDate today = Today();
-    ClientCache clients;
-    Schedule schedule;
-    schedule.entries.reserve(rows.size());
-    for (const Record& row : rows) {
-        ScheduleEntry entry{.id = row[Entry].As<DiaryID>(),
-                            .client = clients[row[Client].As<ClientID>()],
-                            .employee = row[Employee].As<EmployeeID>(),
-                            .scheduled = row[Scheduled].Moment(),
-                            .status = row[Status].Text().toUpper(),
-                            .description = row[Description].Text(),
-                            .price = row[Price].Amount(),
-                            .invoice = row[Invoice].As<InvoiceID>(),
-                            .payment = row[Payment].As<PaymentID>()};
-        if (row[Counts].Flag()) {
+    Schedule schedule{.entries = ReadEntries(days, employee)};
+    for (const ScheduleEntry& entry : schedule.entries) {
+        if (entry.status == DiaryStatus::Job || IsDoneJob(entry.status)) {
             ++schedule.jobCount;
             schedule.jobsAmount += entry.price;
         }
         if (!entry.employee)
             schedule.lacksAnEmployee = true;
-        if (!entry.client->hasCancelled || entry.scheduled.day < today)
-            schedule.entries.push_back(std::move(entry));
     }
+    std::erase_if(schedule.entries, [today = Today()](const ScheduleEntry& entry) {
+        return entry.client->hasCancelled && entry.scheduled.day >= today;
+    });
+    Sort(schedule.entries, order);
     return schedule;
 }
 

@@ -15,6 +15,7 @@ struct ScheduleClient {
     QString name;
     QString address; ///< the suburb first, as a round is planned
     QString phones;
+    std::optional<int> suburbPosition;
     bool hasCancelled = false;
 };
 
@@ -24,9 +25,11 @@ struct ScheduleEntry {
     std::shared_ptr<const ScheduleClient> client;
     EmployeeID employee;
     DateTime scheduled;
+    std::int64_t sequence = 0;
     QString status;
     QString description;
     Money price;
+    ServiceID firstService; ///< the lowest key among its lines
     InvoiceID invoice;
     PaymentID payment;
 };

@@ -23,8 +23,8 @@ enum {
 
 std::vector<GridColumn> Columns()
 {
-    return {{.heading = "Client", .width = 2000, .stretch = true},
-            {.heading = "Address", .width = 3000, .stretch = true},
+    return {{.heading = "Client", .stretch = true},
+            {.heading = "Address", .stretch = true},
             {.heading = "Contact no."},
             {.heading = "Job description", .stretch = true},
             {.heading = "Price", .kind = ColumnKind::Amount},
@@ -40,7 +40,8 @@ std::vector<GridColumn> Columns()
                          {JobInvoiced, "Job Invoiced"}}},
             {.heading = "Employee", .kind = ColumnKind::Pick, .editable = true},
             {.heading = "Job Date", .kind = ColumnKind::Date},
-            {.heading = "Status"}};
+            // Wide enough for the usual texts, so that a change of status does not move the row buttons.
+            {.heading = "Status", .kind = ColumnKind::Pick, .width = 1680}};
 }
 
 std::vector<GridButton> RowButtons()

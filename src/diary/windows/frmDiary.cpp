@@ -47,16 +47,12 @@ frmDiary::frmDiary() : Form("frmDiary", "Diary")
 void frmDiary::LayOut()
 {
     FillMDIClient();
-    txtTotalNoOfDuzo->setAlignment(Qt::AlignRight);
     lblNoEmployee->setAlignment(Qt::AlignRight);
     SetContents(Column{
-        Row{
-            Column{lblDays, Stretch, Row{"Employee", cmbEmployees}},
-            Stretch,
-            Fields{
-                {optShowDuzoOn, fraShowDuzoOn->With(Row{"Schedule date", dtJobDate})},
-                {optShowDuzoBetween, fraShowDuzoBetween->With(Row{"From", dtFrom, "To", dtTo}), cmdList},
-            },
+        Fields{
+            {Grow(lblDays), optShowDuzoOn, fraShowDuzoOn->With(Row{"Schedule date", dtJobDate})},
+            {Row{"Employee", cmbEmployees, Stretch}, optShowDuzoBetween,
+             fraShowDuzoBetween->With(Row{"From", dtFrom, "To", dtTo}), cmdList},
         },
         Row{Hint("To sort the jobs, just click and drag them to where you want them to be..."),
             lblNoEmployee},
@@ -67,7 +63,7 @@ void frmDiary::LayOut()
             cmdPrintDailyTotals, Gap, cmdClose},
     });
     SetDefaultButton(cmdList);
-    SetFocus(dtJobDate);
+    SetTabOrder({dtJobDate, optShowDuzoOn, optShowDuzoBetween, dtFrom, dtTo, cmdList, cmbEmployees});
 }
 
 void frmDiary::LoadEmployees()
@@ -132,7 +128,7 @@ void frmDiary::LoadScheduleGrid()
     const Schedule& schedule = grdSchedule->Shown();
     lblDays->setText(HeadingOf(days));
     lblNoEmployee->setVisible(schedule.lacksAnEmployee);
-    txtTotalNoOfDuzo->SetText(QString::number(schedule.jobCount));
+    txtTotalNoOfDuzo->SetCount(schedule.jobCount);
     txtTotalAmountOfDuzo->SetAmount(schedule.jobsAmount);
     cmdViewCreatePayment->setVisible(!gUseButtonsInDiary);
 }

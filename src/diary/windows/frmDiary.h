@@ -61,7 +61,7 @@ private:
     CheckBox* chkSort = new CheckBox(this, "chkSort", "Sort the list based on suburb position definition");
     Button* cmdShowSuburbDefinition =
         new Button(this, "cmdShowSuburbDefinition", "Show suburb position definition");
-    TextBox* txtTotalNoOfDuzo = new TextBox(this, "txtTotalNoOfDuzo", {.chars = 7, .readOnly = true});
+    CountBox* txtTotalNoOfDuzo = new CountBox(this, "txtTotalNoOfDuzo", 7);
     TotalBox* txtTotalAmountOfDuzo = new TotalBox(this, "txtTotalAmountOfDuzo");
 
     Button* cmdEditJob = new Button(this, "cmdEditJob", "View Job/Visit", "View/edit the selected job");

@@ -60,7 +60,10 @@ void frmDuzo::ConnectHandlers()
     OnClick(cmdAddPayment, &frmDuzo::cmdAddPayment_Click);
     OnClick(cmdSaveOnly, &frmDuzo::cmdSaveOnly_Click);
     OnClick(cmdClose, &frmDuzo::cmdClose_Click);
-    cmdClose->CausesValidation = false;
+    On(QueryClose, [this] {
+        LeaveField();
+        return true;
+    });
     SetCancelButton(cmdClose);
 }
 
@@ -85,9 +88,10 @@ void frmDuzo::LayOut()
             Row{"Service", cmbService, Gap, lblPrice, txtPrice},
             Row{Stretch, cmdExtraWork, cmdUpdate, cmdRemoveService},
         }),
+        Gap,
         Row{Stretch, cmdSaveOnly, cmdClose},
     });
-    SetPreferredSize(720, 620);
+    SetPreferredSize(720, 580);
 }
 
 void frmDuzo::InitializeFields()
@@ -244,7 +248,7 @@ void frmDuzo::cmdSaveOnly_Click()
 
 void frmDuzo::cmdClose_Click()
 {
-    if (!FormDataChanged(this) || ConfirmClosingUnsaved())
+    if (!FormDataChanged(this) || ConfirmClosingUnsaved(kProgramTitle))
         Close();
 }
 

@@ -96,7 +96,7 @@ void frmDuzoAndPaymentChecker::DefineColumns()
                             {.heading = "Client", .width = 2460, .stretch = true},
                             {.heading = "Billed to", .width = 3045, .stretch = true},
                             {.heading = "Amount owing", .kind = ColumnKind::Amount},
-                            {.heading = "Billed client's amount owing"}});
+                            {.heading = "Billed client's amount owing", .kind = ColumnKind::Amount}});
     grdPastDuzo->SetColumns({site,
                              {.heading = "Job date", .kind = ColumnKind::Date},
                              {.heading = "Job description", .stretch = true},
@@ -111,10 +111,6 @@ void frmDuzoAndPaymentChecker::LayOut()
     FillMDIClient();
     for (TotalBox* total : {txtTotalJobAmount, txtPaymentAmount, txtCorrectAmountOwing})
         total->SetText("0.00");
-    for (TextBox* count : {txtTotalJobCount, txtTotalPaymentCount}) {
-        count->setAlignment(Qt::AlignRight);
-        count->SetText("0");
-    }
     SSTab1->AddPage("Duzo", Column{grdPastDuzo, Row{cmdEditJob, cmdDeleteJob, Stretch}});
     SSTab1->AddPage("Payments",
                     Column{
@@ -129,10 +125,10 @@ void frmDuzoAndPaymentChecker::LayOut()
             Row{
                 Grow(SSTab1),
                 Column{
-                    Group{"Duzo Paid/Unpaid",
-                          Fields{{"Total amount", txtTotalJobAmount}, {"Total count ", txtTotalJobCount}}},
-                    Group{"Payments",
-                          Fields{{"Total amount", txtPaymentAmount}, {"Total count", txtTotalPaymentCount}}},
+                    Group{"Duzo Paid/Unpaid", Fields{{Grow("Total amount"), txtTotalJobAmount},
+                                                     {"Total count ", txtTotalJobCount}}},
+                    Group{"Payments", Fields{{Grow("Total amount"), txtPaymentAmount},
+                                             {"Total count", txtTotalPaymentCount}}},
                     fraCorrectAmountOwing->With(Row{Stretch, txtCorrectAmountOwing}),
                     Stretch,
                     Row{Stretch, cmdClose},
@@ -157,9 +153,9 @@ void frmDuzoAndPaymentChecker::LoadDuzoAndPayments()
     grdPayments->Fill(audit.ownPayments, OwnPaymentRow);
     grdPayments2->Fill(audit.sitePayments, SitePaymentRow);
     txtTotalJobAmount->SetAmount(audit.jobsAmount);
-    txtTotalJobCount->SetText(QString::number(audit.jobs.size()));
+    txtTotalJobCount->SetCount(audit.jobs.size());
     txtPaymentAmount->SetAmount(audit.paymentsAmount);
-    txtTotalPaymentCount->SetText(QString::number(audit.PaymentCount()));
+    txtTotalPaymentCount->SetCount(audit.PaymentCount());
     txtCorrectAmountOwing->SetAmount(audit.Owing());
 }
 

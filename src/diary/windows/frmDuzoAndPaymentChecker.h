@@ -49,9 +49,9 @@ private:
     Button* cmdDeletePayment = new Button(this, "cmdDeletePayment", "Delete Payment");
 
     TotalBox* txtTotalJobAmount = new TotalBox(this, "txtTotalJobAmount");
-    TextBox* txtTotalJobCount = new TextBox(this, "txtTotalJobCount", {.readOnly = true});
+    CountBox* txtTotalJobCount = new CountBox(this, "txtTotalJobCount");
     TotalBox* txtPaymentAmount = new TotalBox(this, "txtPaymentAmount");
-    TextBox* txtTotalPaymentCount = new TextBox(this, "txtTotalPaymentCount", {.readOnly = true});
+    CountBox* txtTotalPaymentCount = new CountBox(this, "txtTotalPaymentCount");
     Frame* fraCorrectAmountOwing = new Frame(this, "fraCorrectAmountOwing", "Correct amount owing should be");
     TotalBox* txtCorrectAmountOwing = new TotalBox(this, "txtCorrectAmountOwing");
     Button* cmdClose = new Button(this, "cmdClose", "&Cancel");

@@ -71,7 +71,6 @@ void frmDuzoList::LayOut()
                              {.kind = ColumnKind::Amount},
                              {.heading = "Status"},
                              {.heading = "Is Paid?", .kind = ColumnKind::Tick}});
-    txtTotalNoOfDuzo->setAlignment(Qt::AlignRight);
     auto* legend = new ColourKey(this, "legend",
                                  {{ColourOf(DiaryStatus::Job), "- Job NOT DONE"},
                                   {ColourOf(DiaryStatus::JobDone), "- Job DONE"},
@@ -110,7 +109,7 @@ void frmDuzoList::LoadScheduleGrid()
         grdSchedule->Select(0);
 
     const JobTotals totals = TotalsOf(jobs);
-    txtTotalNoOfDuzo->SetText(QString::number(jobs.size()));
+    txtTotalNoOfDuzo->SetCount(jobs.size());
     txtTotalAmountOfDuzo->SetAmount(totals.price);
     txtTotalAmountOfGST->SetAmount(totals.tax);
 }

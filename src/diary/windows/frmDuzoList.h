@@ -28,7 +28,7 @@ private:
     ComboBox* cboJobStatus = new ComboBox(this, "cboJobStatus", {.chars = 24});
     Button* cmdList = new Button(this, "cmdList", "Load jobs...");
     Grid* grdSchedule = new Grid(this, "grdSchedule");
-    TextBox* txtTotalNoOfDuzo = new TextBox(this, "txtTotalNoOfDuzo", {.chars = 7, .readOnly = true});
+    CountBox* txtTotalNoOfDuzo = new CountBox(this, "txtTotalNoOfDuzo", 7);
     TotalBox* txtTotalAmountOfDuzo = new TotalBox(this, "txtTotalAmountOfDuzo");
     Label* lblTotalGST = new Label(this, "lblTotalGST");
     TotalBox* txtTotalAmountOfGST = new TotalBox(this, "txtTotalAmountOfGST");

@@ -55,7 +55,6 @@ frmSetJobPricesForMonthly::frmSetJobPricesForMonthly(ClientID client)
     OnClick(chkTickUntickAll, [this] { fgDuzo->SetAllTicks(chkTickUntickAll->IsTicked()); });
     OnClick(cdmStart, &frmSetJobPricesForMonthly::cdmStart_Click);
     OnClick(cmdCancel, &frmSetJobPricesForMonthly::Close);
-    cmdCancel->CausesValidation = false;
     SetCancelButton(cmdCancel);
 }
 

@@ -100,7 +100,9 @@ private:
     static Value TextValue(const char* utf8, int bytes, const Value* above)
     {
         const auto* former = above ? std::get_if<QString>(&above->Raw()) : nullptr;
-        const auto isSameAscii = [](QChar held, char read) { return held.unicode() < 0x80 && held.unicode() == read; };
+        const auto isSameAscii = [](QChar held, char read) {
+            return held.unicode() < 0x80 && held.unicode() == read;
+        };
         if (former && std::ranges::equal(*former, std::span(utf8, bytes), isSameAscii))
             return *above;
         return Value(QString::fromUtf8(utf8, bytes));
