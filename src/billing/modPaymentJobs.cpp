@@ -42,11 +42,6 @@ QStringList RevenueAccountNames(const std::vector<PaidLine>& lines)
     return names;
 }
 
-QStringList RevenueAccountNames(PaymentID payment)
-{
-    return RevenueAccountNames(LinesPaidBy(payment));
-}
-
 std::vector<PayableJob> JobsPayableBy(PaymentID payment)
 {
     static const std::string sql =

@@ -26,7 +26,6 @@ Money TotalOf(const std::vector<PaidLine>& lines);
 
 /// The default ledger accounts of the services paid for, each once.
 QStringList RevenueAccountNames(const std::vector<PaidLine>& lines);
-QStringList RevenueAccountNames(PaymentID payment);
 
 struct PayableJob {
     DiaryID id;
