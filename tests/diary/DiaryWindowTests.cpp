@@ -205,5 +205,34 @@ TEST_F(DiaryWindow, ARowOpensTheEditorOfItsKindAndShowsWhatWasSaved)
     EXPECT_EQ(schedule->CurrentRow(), 1);
 }
 
+TEST_F(DiaryWindow, PaidMakesThePayersPaymentOnceAndThenOpensIt)
+{
+    ExecuteSQL("UPDATE Clients SET Billing_Client_ID = ? WHERE Client_ID = ?", clients[0], clients[1]);
+    ExecuteSQL("UPDATE Diary SET Payment_ID = 0");
+    const WindowGrid schedule = OpenSchedule();
+
+    const Window payment = schedule.PressButton(1, "cmdDonePaid").Click("cmdCreateNewPayment");
+    EXPECT_EQ(payment.Text("cmbClient"), "Ash");
+    payment.Pick("cmbPaymentMethod", "CASH").Click("cmdSaveOnly");
+    EXPECT_EQ(schedule->RowAt(1).colour, RowColour::kDeepGreen);
+
+    schedule.PressButton(1, "cmdDonePaid");
+    EXPECT_EQ(Front("frmPayments").Text("txtAmount"), "$50.00");
+    EXPECT_EQ(CountRows("Payments"), 1);
+    EXPECT_TRUE(BalancesAreRight());
+}
+
+TEST_F(DiaryWindow, TheCommandsLeadToTheirWindows)
+{
+    for (const auto& [command, window] : {std::pair("cmdClientDetails", "frmClients"),
+                                          {"cmdCreateInvoice", "dlgInvoiceOptions"},
+                                          {"cmdShowSuburbDefinition", "frmSuburb_Position"},
+                                          {"cmdPrint", "frmReportViewer"},
+                                          {"cmdPrintDailyTotals", "frmReportViewer"}}) {
+        Menu("Diary...").Click(command);
+        Front(window).CloseBox();
+    }
+}
+
 } // namespace
 } // namespace duzo::diary

@@ -97,5 +97,18 @@ TEST_F(JobEditor, ItStaysOpenOnAHolidayAndWhenTheJobHasGone)
     EXPECT_TRUE(editor.IsOpen());
 }
 
+TEST_F(JobEditor, ThePaymentButtonSavesTheJobAndShowsItPaid)
+{
+    const Window editor = Open(AddJob(client, "2025-03-04", 55_dollars));
+
+    editor.Enter("txtNotes", "Side gate").Click("cmdAddPayment");
+    Front("frmPayments").Pick("cmbPaymentMethod", "CASH").Click("cmdSaveOnly");
+
+    EXPECT_EQ(editor.Text("cmbStatus"), "Job DONE");
+    EXPECT_EQ(editor.Text("txtNotes"), "Side gate");
+    EXPECT_EQ(editor.Text("cmdAddPayment"), "View payment");
+    EXPECT_EQ(Stored("SELECT Amount FROM Payments").Amount(), 55_dollars);
+}
+
 } // namespace
 } // namespace duzo::diary

@@ -111,6 +111,22 @@ TEST_F(JobLists, TheCheckerRepairsTheClientWhoseListsAreShown)
     EXPECT_TRUE(BalancesAreRight());
 }
 
+TEST_F(JobLists, TheCheckerNamesEachAccountOfAPaymentOnce)
+{
+    const auto job = AddDoneJob(site, "2025-03-03", 55_dollars);
+    for (int line = 0; const char* name : {"Garden Care", "Care", "Garden Care"}) {
+        const auto account = InsertRow("General_Ledger_Accounts", {{"GL_Account_Name", name}});
+        const auto service = AddService(QString::number(++line), {{"Default_GL_Account_ID", account}});
+        InsertRow("Diary_Services", {{"Diary_ID", job}, {"Service_ID", service}});
+    }
+    AddPayment(payer, 55_dollars, {job});
+    AddPayment(payer, 5_dollars);
+
+    const Window checker = Menu("Functions", "Client's Duzo and Payments").Grid("grdClients").Select(0);
+
+    EXPECT_THAT(checker.Grid("grdPayments").Column("Account"), ElementsAre("Garden Care, Care, ", "(None)"));
+}
+
 TEST_F(JobLists, TheCheckerRecalculatesEveryStoredBalance)
 {
     AddDoneJob(site, "2025-03-03", 55_dollars);

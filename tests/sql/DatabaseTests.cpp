@@ -39,6 +39,14 @@ TEST_F(Databases, ValuesAreStoredInTheirOneFormAndReadBack)
     EXPECT_EQ(Stored(0_dollars).As<std::optional<Money>>(), 0_dollars);
 }
 
+TEST_F(Databases, ATextIsNeverTakenForASimilarOneInTheRowAbove)
+{
+    // The second one's characters are the bytes of the third.
+    EXPECT_THAT(
+        database.Execute("VALUES ('J'), ('Ã©'), ('é'), ('JD'), ('JD'), ('jd'), ('j'), ('')").List<QString>(),
+        ElementsAre("J", "Ã©", "é", "JD", "JD", "jd", "j", ""));
+}
+
 TEST_F(Databases, MistakesInAStatementAreFailures)
 {
     EXPECT_THROW(database.Execute("SELECT Nothing FROM Items"), DatabaseFailure);

@@ -19,7 +19,6 @@ frmPaymentsList::frmPaymentsList() : Form("frmPaymentsList", "Payments received"
     auto* cmdDelete = new Button(this, "cmdDelete", "Delete payment");
     auto* cmdPrintPayments = new Button(this, "cmdPrintPayments", "Print");
     auto* cmdCancel = new Button(this, "cmdCancel", "&Cancel");
-    txtTotalCount->setAlignment(Qt::AlignRight);
     SetContents(Column{
         Row{"From", dtpFrom, "to", dtpTo, cmdShow},
         grdPayments,
@@ -58,7 +57,7 @@ void frmPaymentsList::LoadPayments()
         return row;
     });
     const PaymentTotals totals = TotalsOf(payments);
-    txtTotalCount->SetText(QString::number(payments.size()));
+    txtTotalCount->SetCount(payments.size());
     txtTotalAmount->SetAmount(totals.amount);
     txtTotalWithoutAccount->SetAmount(totals.withoutAccount);
     txtTotalBeingPaidFor->SetAmount(totals.jobsAmount);

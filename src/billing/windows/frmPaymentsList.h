@@ -26,7 +26,7 @@ private:
     DatePicker* dtpFrom = new DatePicker(this, "dtpFrom");
     DatePicker* dtpTo = new DatePicker(this, "dtpTo");
     PaymentsGrid* grdPayments = new PaymentsGrid(this);
-    TextBox* txtTotalCount = new TextBox(this, "txtTotalCount", {.chars = 6, .readOnly = true});
+    CountBox* txtTotalCount = new CountBox(this, "txtTotalCount", 6);
     TotalBox* txtTotalAmount = new TotalBox(this, "txtTotalAmount");
     TotalBox* txtTotalWithoutAccount = new TotalBox(this, "txtTotalWithoutAccount");
     TotalBox* txtTotalBeingPaidFor = new TotalBox(this, "txtTotalBeingPaidFor");

@@ -40,7 +40,7 @@ std::vector<GridColumn> Columns()
                          {JobInvoiced, "Job Invoiced"}}},
             {.heading = "Employee", .kind = ColumnKind::Pick, .editable = true},
             {.heading = "Job Date", .kind = ColumnKind::Date},
-            // Wide enough for the usual texts, so that a change of status does not move the row buttons.
+            // Never cut short, and wide enough that a change of status does not move the row buttons.
             {.heading = "Status", .kind = ColumnKind::Pick, .width = 1680}};
 }
 
