@@ -1,6 +1,6 @@
 #pragma once
 
-#include "billing/windows/ExcludeTaxBox.h"
+#include "core/windows/ExcludeTaxBox.h"
 #include "platform/widgets/Widgets.h"
 
 namespace duzo::billing {

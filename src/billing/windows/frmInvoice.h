@@ -2,7 +2,7 @@
 
 #include "billing/modInvoices.h"
 #include "billing/windows/AttachedJobsFrame.h"
-#include "billing/windows/ExcludeTaxBox.h"
+#include "core/windows/ExcludeTaxBox.h"
 
 namespace duzo::billing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "billing/modInvoiceLists.h"
-#include "billing/windows/ExcludeTaxBox.h"
+#include "core/windows/ExcludeTaxBox.h"
 #include "platform/widgets/MonthList.h"
 #include "platform/widgets/Widgets.h"
 
