@@ -14,6 +14,7 @@
 #include "diary/windows/frmListOfDuzo.h"
 #include "diary/windows/frmSetJobPricesForMonthly.h"
 #include "platform/values/Failure.h"
+#include "quotes/windows/frmQuote.h"
 #include "reports/rptClientsList.h"
 #include "reports/rptDailyDiaryTotals.h"
 #include "reports/rptDiary.h"
@@ -92,7 +93,7 @@ public:
 
     // Quotes
 
-    void OpenQuoteAppointment(DiaryID) override { throw Unwired(); }
+    void OpenQuoteAppointment(DiaryID appointment) override { quotes::frmQuote::ShowQuote(appointment); }
 
     // Billing
 

@@ -20,6 +20,13 @@ QString CaptionOf(const MenuItem& item)
     return QString(item.caption).replace(kTaxNameMark, gTaxName.isEmpty() ? "Tax" : AsCaption(gTaxName));
 }
 
+/// A window that writes a field when it is left gets the chance to.
+void LeaveAllFields()
+{
+    for (Form* form : std::vector(Form::Open()))
+        form->Focus().MoveTo(nullptr, Qt::OtherFocusReason);
+}
+
 } // namespace
 
 MainMenuMDI::MainMenuMDI()
@@ -81,6 +88,7 @@ void MainMenuMDI::Exit()
     const QScopedValueRollback exiting(mExiting, true);
     if (!Confirm("Are you sure you want to exit from the system?"))
         return;
+    LeaveAllFields();
     webservice::LogActivity("Logoff");
     EndProgram();
 }

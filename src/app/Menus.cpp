@@ -15,6 +15,7 @@
 #include "diary/windows/frmDuzoAndPaymentChecker.h"
 #include "diary/windows/frmDuzoList.h"
 #include "maintenance/windows/frmRestoreBackup.h"
+#include "quotes/windows/frmCreateAQuote.h"
 #include "reports/windows/dlgDateWithClients.h"
 #include "reports/windows/dlgDates.h"
 #include "scheduling/windows/frmHoliday.h"
@@ -57,6 +58,7 @@ MenuItem ClientsMenu()
     return Menu("&Clients", {
         {"&Clients...", "mnuClients", clients::frmClientList::ShowYourself, "Find Client"},
         {"&Add client...", "mnuAddClient", clients::frmClients::AddClient},
+        {"Quotes", "mnuQuotes", quotes::frmCreateAQuote::ShowYourself, "Create Quote"},
     });
 }
 
