@@ -1,23 +1,12 @@
 #include "core/windows/FolderChooser.h"
 
+#include "core/BackupSettings.h"
 #include "core/Globals.h"
-#include "core/Options.h"
 #include "platform/widgets/Messages.h"
 
 #include <QScopedValueRollback>
 
 namespace duzo {
-namespace {
-
-constexpr auto kSection = "BACKUPS";
-constexpr auto kPathKey = "CUSTOM_PATH";
-
-} // namespace
-
-QString CustomBackupFolder(const QString& otherwise)
-{
-    return ReadIni(kSection, kPathKey, otherwise);
-}
 
 FolderChooser::FolderChooser(QWidget* parent, Warning warning)
     : Panel(parent, "FolderChooser"), mWarning(warning)
@@ -58,8 +47,7 @@ void FolderChooser::Folder_Change()
     StartAt(Path()); // the folder may lie on another volume
     if (mWarning == Warning::AtDatabaseFolder && QDir(Path()) == QDir(gDatabaseFolder))
         Refuse("WARNING: This is the folder of your main database.\n\nPlease select a different folder.");
-    WriteIni(kSection, kPathKey, Path());
-    WriteIni(kSection, "CUSTOM_DRIVE", Drive->Drive());
+    SaveCustomBackupFolder(Path(), Drive->Drive());
     Change.Raise();
 }
 

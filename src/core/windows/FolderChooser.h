@@ -5,9 +5,6 @@
 
 namespace duzo {
 
-/// The folder of the custom backup: the one that was chosen last, in whichever chooser.
-QString CustomBackupFolder(const QString& otherwise);
-
 /// A drive list over a folder list. Every folder chosen in it is stored at once as the backup folder.
 class FolderChooser : public Panel {
 public:

@@ -44,7 +44,7 @@ Seam<void(FileStep, const QString&)> BeforeFileStep([](FileStep, const QString&)
 
 PendingFile::PendingFile(const QString& target, Readers readers)
     : mTarget(target), mFile(QFileInfo(target).dir().filePath(
-                           QString("~%1.tmp").arg(QRandomGenerator::global()->generate(), 0, 16)))
+                           QString("~%1.tmp").arg(QRandomGenerator::system()->generate(), 0, 16)))
 {
     BeforeFileStep(FileStep::Create, mTarget);
     const auto mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;

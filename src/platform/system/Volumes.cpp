@@ -34,4 +34,10 @@ QString VolumeRootOf(const QString& path, const std::vector<Volume>& volumes)
     return deepest.isEmpty() ? QDir::rootPath() : deepest;
 }
 
+Seam<std::optional<DiskSpace>(const QString&)> SpaceOnVolume([](const QString& path) {
+    const QStorageInfo storage(QFileInfo::exists(path) ? path : VolumeRootOf(path));
+    return storage.isReady() ? std::optional(DiskSpace{storage.bytesTotal(), storage.bytesAvailable()})
+                             : std::nullopt;
+});
+
 } // namespace duzo

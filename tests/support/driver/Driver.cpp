@@ -1,5 +1,7 @@
 #include "support/driver/Driver.h"
 
+#include "platform/widgets/AskForFolder.h"
+
 #include "platform/values/Failure.h"
 
 namespace duzo {
@@ -39,6 +41,7 @@ Driver::Driver() : mFiber([this] { ServeUntil([this] { return mStopping; }); })
         ShowMessage.Replace([this](const Message& message) { return Show(message); }),
         AskForText.Replace([this](const TextQuestion& question) { return NextText(question.prompt); }),
         AskForFile.Replace([this](const FileQuestion& question) { return NextText(question.title); }),
+        AskForFolder.Replace([this](const QString& title) { return NextText(title); }),
         WaitUntilClosed.Replace([this](const Form& form) {
             onWaiting();
             ++mModalWindows;

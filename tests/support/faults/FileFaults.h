@@ -1,0 +1,28 @@
+#pragma once
+
+#include "support/book/Book.h"
+
+// What can happen to a command that works on whole database files.
+
+namespace duzo {
+
+/// Every row of a sound database file, but for its backup description; "damaged" for any other file.
+QString RowsOf(const QString& path);
+
+/// Gives the open database some megabytes of clients, and the free pages of as many deleted ones.
+void BloatDatabase();
+
+/// Overwrites the first page of the clients. The file still opens.
+void Damage(const QString& path);
+
+/// Runs the command again and again, with its first file step failing, then its second, and so on, until a
+/// run meets no failure. `check` follows each run, and is told whether that met one.
+void FailEachFileStep(const std::function<void()>& command, const std::function<void(bool failed)>& check);
+
+/// While it lives, the system refuses to let any file grow beyond this size, as a full disk would.
+[[nodiscard]] Replacement LimitFileSize(qint64 bytes);
+
+/// Repeats the work in a child process, and kills that at a random moment. No connection may be open.
+void KillAtRandomMoment(const std::function<void()>& work);
+
+} // namespace duzo
