@@ -3,6 +3,7 @@
 #include "app/Menus.h"
 #include "core/Globals.h"
 #include "core/windows/ErrorReport.h"
+#include "maintenance/windows/ExitBackups.h"
 #include "platform/widgets/Widgets.h"
 #include "platform/widgets/Workspace.h"
 #include "webservice/modServer.h"
@@ -90,6 +91,7 @@ void MainMenuMDI::Exit()
         return;
     LeaveAllFields();
     webservice::LogActivity("Logoff");
+    maintenance::FinishUp();
     EndProgram();
 }
 

@@ -10,10 +10,16 @@
 #include "clients/windows/dlgFromDate.h"
 #include "clients/windows/frmClientList.h"
 #include "clients/windows/frmClients.h"
+#include "core/Globals.h"
 #include "core/windows/Navigator.h"
 #include "diary/windows/frmDiary.h"
 #include "diary/windows/frmDuzoAndPaymentChecker.h"
 #include "diary/windows/frmDuzoList.h"
+#include "maintenance/windows/MaintenanceCommands.h"
+#include "maintenance/windows/UploadCommand.h"
+#include "maintenance/windows/frmAutomaticBackupSystem.h"
+#include "maintenance/windows/frmCreateCustomBackup.h"
+#include "maintenance/windows/frmCreateDBOfTransferred.h"
 #include "maintenance/windows/frmRestoreBackup.h"
 #include "quotes/windows/frmCreateAQuote.h"
 #include "reports/windows/dlgDateWithClients.h"
@@ -42,6 +48,12 @@ const MenuItem kSeparator;
 MenuItem Menu(const QString& caption, std::vector<MenuItem> items)
 {
     return {.caption = caption, .items = std::move(items)};
+}
+
+MenuItem SwitchedOff(MenuItem item)
+{
+    item.isEnabled = [] { return false; };
+    return item;
 }
 
 // clang-format off
@@ -97,7 +109,17 @@ MenuItem BackupMenu()
 {
     using namespace maintenance;
     return Menu("Backup", {
+        {"Create custom backup", "mnuCreateCustomBackup", frmCreateCustomBackup::ShowYourself, "Create Custom Backup"},
+        {"Automatic backups", "mnuAutomaticBackups", frmAutomaticBackupSystem::ShowYourself, "Automatic Backups"},
         {"Restore backup", "mnuRestoreBackup", frmRestoreBackup::ShowYourself, "Restore Backup"},
+    });
+}
+
+MenuItem NameFormatMenu()
+{
+    return Menu("Update Billing Name/Display Name into", {
+        {"(Firstname Surname) format", "mnuFirstnameSurnameFormat", maintenance::UseFirstnameSurnameFormat},
+        {"(Surname, Firstname) format", "mnuSurnameFirstnameFormat", maintenance::UseSurnameFirstnameFormat},
     });
 }
 
@@ -111,6 +133,24 @@ MenuItem FunctionsMenu()
             "List Of Clients With Job Scheduling Problem"},
         {"Client's Duzo and Payments", "mnuDuzoAndPayments", diary::frmDuzoAndPaymentChecker::ShowYourself,
             "Clients Duzo and Payments"},
+        kSeparator,
+        {"Re-calculate Amount Owing of all Clients", "mnuRecomputeAmountOwing", maintenance::RecalculateAmountsOwing},
+        {"Recalculate {tax} component", "mnuRecalculateGSTComponent", maintenance::RecalculateGSTComponent},
+        SwitchedOff({"Recalculate budgets", "mnuFunctionsRecalculateBudgets", maintenance::VerifyBudgets}),
+        SwitchedOff({"Update Revenue Account of Payments into its default", "mnuUpdateRevenueAccountIntoDefault",
+            maintenance::UpdateRevenueAccountIntoDefault}),
+        NameFormatMenu(),
+        kSeparator,
+        {"Sort-out database records", "mnuSortoutDatabaseRecords", maintenance::SortOutDatabaseRecords},
+        {"Delete previous financial year records", "mnuDeletePreviousFinancialRecords",
+            maintenance::DeletePreviousFinancialRecords},
+        {"Create new database of all transferred clients", "mnuCreateDBOfTransferred",
+            maintenance::frmCreateDBOfTransferred::ShowYourself, "Create new database of all transferred clients"},
+        {"Set db version", "mnuSetDBVersion", maintenance::SetDBVersion},
+        {"Register Components", "mnuEnroller", maintenance::StartEnroller, "Register Components"},
+        kSeparator,
+        {.caption = "Upload database to XRV4 Server", .name = "mnuUploadDatabase",
+            .command = maintenance::UploadDatabase, .isEnabled = [] { return gServerConnected; }},
         {"Reconnect to Internet", "mnuReconnect", webservice::ReconnectToInternet},
     });
 }

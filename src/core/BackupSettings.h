@@ -7,7 +7,8 @@ namespace duzo {
 /// The section of k1.ini that holds the backup settings.
 inline constexpr auto kBackupsSection = "BACKUPS";
 
-/// The folder of the custom backup: the one that was chosen last, in whichever chooser. Empty before the first.
+/// The folder of the custom backup: the one that was chosen last, in whichever chooser. Empty before the
+/// first.
 inline QString CustomBackupFolder()
 {
     return ReadIni(kBackupsSection, "CUSTOM_PATH");

@@ -128,7 +128,8 @@ TEST_F(Shrinker, AChangeThatTheMainProgramDiedInIsUndoneFirst)
         waitpid(child, nullptr, 0);
     } else {
         Database dying(database, Database::Mode::ReadWrite);
-        for (const char* statement : {"PRAGMA cache_size = 1", "BEGIN", "UPDATE Clients SET Notes = UPPER(Notes)"})
+        for (const char* statement :
+             {"PRAGMA cache_size = 1", "BEGIN", "UPDATE Clients SET Notes = UPPER(Notes)"})
             dying.Execute(statement);
         raise(SIGKILL);
     }

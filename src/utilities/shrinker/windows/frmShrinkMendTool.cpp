@@ -11,7 +11,8 @@ constexpr auto kTitle = "Compact program for Kestro's Duzo";
 
 } // namespace
 
-frmShrinkMendTool::frmShrinkMendTool() : Form("frmShrinkMendTool", "Compact/Repair database for Kestro's Duzo")
+frmShrinkMendTool::frmShrinkMendTool()
+    : Form("frmShrinkMendTool", "Compact/Repair database for Kestro's Duzo")
 {
     SetContents(Column{
         Fields{{"Which database connection :", cboTDS}, {"File :", txtPath}},
@@ -45,7 +46,8 @@ void frmShrinkMendTool::cboTDS_Click()
 void frmShrinkMendTool::cmdStart_Click()
 {
     if (!QFileInfo(mDatabase).isFile())
-        return Finish({}, "Please select an existing database you want to compact/repair.", Icon::Exclamation);
+        return Finish({}, "Please select an existing database you want to compact/repair.",
+                      Icon::Exclamation);
 
     const BusyPointer busy;
     lblMessage->setText("Please wait...");
