@@ -21,6 +21,8 @@ struct Host {
     std::function<void(const QString&)> log;
     /// The program that shows finished files; blank for the desktop's own choice.
     std::function<QString()> readerPath;
+    /// Called once the file is complete, which it stays even if the reader then fails to start.
+    std::function<void()> fileWritten;
 };
 
 } // namespace duzo::pdf

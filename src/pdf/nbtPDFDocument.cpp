@@ -44,6 +44,8 @@ void nbtPDF::PDFEndDoc()
         ->Finish({mPageSizes, mFonts.Names(), bookmarks, ScaleFactor(), mViewer});
     mPageCount = mCurrentPage;
 
+    if (mHost.fileWritten)
+        mHost.fileWritten();
     if (mView)
         Tell(Message::Kind::Notice, "Generated PDF file - ", "PDF file generated.");
     StartReader();
