@@ -15,6 +15,7 @@
 #include "diary/windows/frmSetJobPricesForMonthly.h"
 #include "platform/values/Failure.h"
 #include "quotes/windows/frmQuote.h"
+#include "reports/documents/windows/ClientDocuments.h"
 #include "reports/rptClientsList.h"
 #include "reports/rptDailyDiaryTotals.h"
 #include "reports/rptDiary.h"
@@ -149,13 +150,25 @@ public:
 
     // Client documents
 
-    void PrintInvoices(const QString&, Prices, Rendering, Delivery) override { throw Unwired(); }
+    void PrintInvoices(const QString& name, Prices prices, Rendering rendering, Delivery delivery) override
+    {
+        reports::DeliverInvoices(name, prices, rendering, delivery);
+    }
 
-    void PrintStatements(DateRange, Prices, Rendering) override { throw Unwired(); }
+    void PrintStatements(DateRange period, Prices prices, Rendering rendering) override
+    {
+        reports::DeliverStatements(period, prices, rendering);
+    }
 
-    void PrintReminders(Prices, Rendering) override { throw Unwired(); }
+    void PrintReminders(Prices prices, Rendering rendering) override
+    {
+        reports::DeliverReminders(prices, rendering);
+    }
 
-    void PrintQuote(const QString&, QuoteID, ClientID, Prices) override { throw Unwired(); }
+    void PrintQuote(const QString& clientName, QuoteID quote, ClientID client, Prices prices) override
+    {
+        reports::DeliverQuote(clientName, quote, client, prices);
+    }
 
     // Financial reports
 

@@ -1,0 +1,105 @@
+#include "DocumentTest.h"
+
+#include "platform/system/Programs.h"
+#include "standin/StandInServer.h"
+#include "webservice/modServer.h"
+
+namespace duzo::reports {
+namespace {
+
+class DocumentDelivery : public DocumentTest {
+protected:
+    DocumentDelivery()
+    {
+        const ClientID client = AddClient("Ng", {{"Email", "ng@example.com"}, {"Street", "Elm St"}});
+        SetInvoicesToPrint({AddInvoice(client, {AddDoneJob(client, "2025-03-04", 55_dollars)}),
+                            AddInvoice(AddClient("Lee"), {})});
+    }
+
+    void Connect()
+    {
+        server.WriteSettingsFile(ProgramFolder() + "/kj.ini");
+        ASSERT_TRUE(webservice::ConnectToServer());
+    }
+
+    standin::Request SendToFirst(const Window& addresses)
+    {
+        addresses.Grid("grdEmails").Select(0).Click("cmdOK");
+        EXPECT_TRUE(ReadMessage().startsWith("Email has been sent."));
+        return server.Requests("KestrosDuzo/Send_Email").value(0);
+    }
+
+    standin::StandInServer server;
+};
+
+TEST_F(DocumentDelivery, AMissingLogoIsReportedOnceARunAndALargeOneIsScaledDown)
+{
+    gDivisionName = "Mowing";
+    for (const Command& command : {Invoices(), Statements(), Reminders()}) {
+        EXPECT_EQ(Previewed(command).PageCount(), 2);
+        EXPECT_EQ(warning.count("/Files/Mowing.jpg"), 1);
+        Written(command);
+        EXPECT_EQ(warning.count("/Files/Mowing.jpg"), 1);
+    }
+
+    QImage logo(3000, 1500, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    EnsureFolder(ProgramFolder() + "/Files");
+    ASSERT_TRUE(logo.save(ProgramFolder() + "/Files/MOWING.JPG"));
+
+    const Document document = Previewed(Invoices());
+    EXPECT_LT(document.Pages().at(1).pictures.at(0).area.right(), document.Pages()[1].texts.front().start.x());
+    EXPECT_TRUE(ReadFile(ReportDocFolder() + '/' + Files().first()).contains("MOWING.JPG"));
+    // 5.5 cm by 2.75 cm, on both pages.
+    EXPECT_EQ(ReadFile(Written(Invoices())).count("155.91 0 0 77.95 "), 2);
+    EXPECT_EQ(warning, "");
+}
+
+TEST_F(DocumentDelivery, AFileNamedAfterAClientStaysInItsFolderAndWithinTheLengthLimit)
+{
+    Both(Invoices(Prices::IncludeTax, "../../x\n" + QString("é😀").repeated(200)));
+    ASSERT_EQ(Files().size(), 2);
+    EXPECT_TRUE(Files().first().startsWith("Invoice - x é😀"));
+}
+
+TEST_F(DocumentDelivery, APdfInvoiceIsEmailedUnannouncedUnderTheLastAddressOnIt)
+{
+    Connect();
+    const standin::Request email = SendToFirst(
+        Do([] { Navigate().PrintInvoices("Ng", Prices::IncludeTax, Rendering::Pdf, Delivery::Email); }));
+
+    EXPECT_EQ(email.Field("Subject").simplified(), "Invoice - Elm St");
+    EXPECT_EQ(email.File("FileContent"), ReadFile(ReportDocFolder() + '/' + Files().first()));
+}
+
+TEST_F(DocumentDelivery, AFailedPdfLeavesNoFileAndNothingToEmail)
+{
+    for (const FileStep failing : {FileStep::Create, FileStep::Write, FileStep::Rename}) {
+        const QString earlier = Written(Reminders());
+        const Replacement fullDisk = BeforeFileStep.Replace([&](FileStep step, const QString&) {
+            if (step == failing)
+                throw Failure("The disk is full.");
+        });
+
+        Do([] { Invoices()(Rendering::Pdf); });
+        EXPECT_TRUE(ReadError().contains("The disk is full."));
+        EXPECT_THAT(Files(), ElementsAre(GetFileNameFromPath(earlier)));
+        Do([] { Navigate().EmailLastDocument(); });
+        EXPECT_TRUE(ReadMessage().contains("nothing to e-mail"));
+    }
+}
+
+TEST_F(DocumentDelivery, APdfCanBeEmailedAlthoughItsReaderDoesNotStart)
+{
+    Connect();
+    gAdobePath = "reader";
+    const Replacement noReader = StartProgram.Replace([](const QString&, const QStringList&) { return false; });
+    Do([] { Reminders()(Rendering::Pdf); });
+    EXPECT_EQ(ReadMessage(), "PDF file generated.");
+    EXPECT_TRUE(ReadError().contains("could not be started"));
+
+    EXPECT_EQ(SendToFirst(Do([] { Navigate().EmailLastDocument(); })).Field("Subject"), "Reminder");
+}
+
+} // namespace
+} // namespace duzo::reports
