@@ -16,20 +16,23 @@ protected:
         ExecuteSQL("UPDATE infPersonalDetails SET ACN = '123 456 789', Provider = 'P-20417'");
         const ClientID flats = AddSite("Hillview Flats", agent, Address("12", "Union Road"));
         const ClientID shop = AddSite("Café Renée", agent, Address("301", "Canterbury Road"));
-        ExecuteSQL("UPDATE Clients SET WorkCoverLabel = 'Order', Work_Cover_Number = '5521' WHERE Client_ID = ?",
-                   shop);
+        ExecuteSQL(
+            "UPDATE Clients SET WorkCoverLabel = 'Order', Work_Cover_Number = '5521' WHERE Client_ID = ?",
+            shop);
         AddJob(flats, "2025-03-17", 88_dollars);
         AddPayment(agent, 88_dollars, {AddDoneJob(flats, "2025-02-03", 88_dollars)});
         earlier = Invoice({AddDoneJob(flats, "2025-02-17", 88_dollars)}, "Second copy.");
-        latest = Invoice({AddDoneJob(flats, "2025-03-03", 88_dollars), AddDoneJob(flats, "2025-03-10", 88_dollars),
-                          AddDoneJob(shop, "2025-03-05", 49.50_dollars)},
-                         "The side gate at Union Road was locked on the 10th, so the strip behind the garages will "
-                         "be done at our next visit, at no extra charge.");
+        latest = Invoice(
+            {AddDoneJob(flats, "2025-03-03", 88_dollars), AddDoneJob(flats, "2025-03-10", 88_dollars),
+             AddDoneJob(shop, "2025-03-05", 49.50_dollars)},
+            "The side gate at Union Road was locked on the 10th, so the strip behind the garages will "
+            "be done at our next visit, at no extra charge.");
     }
 
     static ColumnValues Address(const QString& number, const QString& street)
     {
-        return {{"Street_Number", number}, {"Street", street}, {"Suburb", "SURREY HILLS"}, {"Post_Code", "3127"}};
+        return {
+            {"Street_Number", number}, {"Street", street}, {"Suburb", "SURREY HILLS"}, {"Post_Code", "3127"}};
     }
 
     InvoiceID Invoice(const std::vector<DiaryID>& jobs, const QString& notes) const
@@ -65,7 +68,8 @@ protected:
     void ShootBoth(const QString& name, const std::function<void(Rendering)>& command)
     {
         constexpr int kPages = 3;
-        ShootPreview(name, [&] { command(Rendering::ReportWindow); }, kPages);
+        ShootPreview(
+            name, [&] { command(Rendering::ReportWindow); }, kPages);
         Do([&] { command(Rendering::Pdf); });
         EXPECT_EQ(ReadMessage(), "PDF file generated.");
         ShootPdf(startedPrograms.back().last(), "document-" + name + "-pdf", kPages);
@@ -74,7 +78,8 @@ protected:
     void ShootInvoice(const QString& name, InvoiceID invoice, Prices prices)
     {
         billing::SetInvoicesToPrint({invoice});
-        ShootBoth(name, [=](Rendering how) { Navigate().PrintInvoices("Agent", prices, how, Delivery::Show); });
+        ShootBoth(name,
+                  [=](Rendering how) { Navigate().PrintInvoices("Agent", prices, how, Delivery::Show); });
     }
 
     void ShootAll(const QString& suffix, Prices prices)
@@ -87,10 +92,15 @@ protected:
         ShootBoth("reminder" + suffix, [=](Rendering how) { Navigate().PrintReminders(prices, how); });
 
         const auto quote = Insert<QuoteID>("Quotes", {{"Client_ID", agent}, {"Quote_Date", Today()}});
-        InsertRow("Quote_Services", {{"Quote_ID", quote}, {"Service_ID", AddService("Hedge trimming")}, {"Price", 240_dollars},
-                                     {"Notes", "Cut the front hedge back to 1.8 metres, square the sides, and "
-                                               "take all the clippings away."}});
-        InsertRow("Quote_Services", {{"Quote_ID", quote}, {"Service_ID", AddService("Mulching")}, {"Price", 165_dollars},
+        InsertRow("Quote_Services",
+                  {{"Quote_ID", quote},
+                   {"Service_ID", AddService("Hedge trimming")},
+                   {"Price", 240_dollars},
+                   {"Notes", "Cut the front hedge back to 1.8 metres, square the sides, and "
+                             "take all the clippings away."}});
+        InsertRow("Quote_Services", {{"Quote_ID", quote},
+                                     {"Service_ID", AddService("Mulching")},
+                                     {"Price", 165_dollars},
                                      {"Notes", "Three beds, pine bark."}});
         ShootPreview("quote" + suffix, [&] { Navigate().PrintQuote("Agent", quote, agent, prices); });
     }
@@ -103,7 +113,8 @@ protected:
 TEST_F(DocumentScenes, WithALogoAndEverySection)
 {
     InstallLogo();
-    ExecuteSQL("UPDATE Clients SET InvoiceWithNextJob = 1, InvoiceWithUnpaidPastDuzo = 1, StatementWithPayments = 1");
+    ExecuteSQL("UPDATE Clients SET InvoiceWithNextJob = 1, InvoiceWithUnpaidPastDuzo = 1, "
+               "StatementWithPayments = 1");
     ShootAll("", Prices::IncludeTax);
 }
 

@@ -160,7 +160,9 @@ QStringList PdfPages::Wrap(const PdfCell& cell, double right, int size)
         return {};
     // Lines are broken by whole units of width, so they are measured in twips.
     const double room = (right - cell.x) * kPointsPerCentimetre * kTwipsPerPoint;
-    const auto widthOf = [&](const QString& text) { return mPDF.PDFGetStringWidth(text, {}, size * kTwipsPerPoint); };
+    const auto widthOf = [&](const QString& text) {
+        return mPDF.PDFGetStringWidth(text, {}, size * kTwipsPerPoint);
+    };
     const auto widthOfCodes = [&](QByteArrayView codes) { return widthOf(TextOf(codes)); };
 
     QStringList lines;
@@ -190,7 +192,8 @@ QString PdfPages::JpegOf(const QImage& image, QSizeF size)
     if (mPictureInJpeg != image.cacheKey()) {
         constexpr double kPixelsPerCentimetre = 120;
         constexpr int kQuality = 92;
-        const QSize pixels = (size * kPixelsPerCentimetre).toSize().boundedTo(image.size()).expandedTo({1, 1});
+        const QSize pixels =
+            (size * kPixelsPerCentimetre).toSize().boundedTo(image.size()).expandedTo({1, 1});
         const QImage copy = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (!mJpeg.open() || !copy.save(mJpeg.fileName(), "JPEG", kQuality))
             throw Failure(QString("A picture could not be written to %1.").arg(QDir::tempPath()));

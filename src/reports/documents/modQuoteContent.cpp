@@ -37,10 +37,10 @@ QString SummaryOf(const QuoteLine& line, Prices prices)
 QString AcceptanceOf(const Charge& total, Prices prices)
 {
     // Without a remark to say that tax comes on top, the amount has to include it.
-    const QString amount =
-        gTaxName.isEmpty() ? FormatCurrency(*total.amount + *total.tax)
-                           : AmountText(total.amount) + " (" + gTaxName +
-                                 (prices == Prices::IncludeTax ? " included)" : " not included)");
+    const QString amount = gTaxName.isEmpty()
+                               ? FormatCurrency(*total.amount + *total.tax)
+                               : AmountText(total.amount) + " (" + gTaxName +
+                                     (prices == Prices::IncludeTax ? " included)" : " not included)");
     return "I/We accept the quotation of " + amount +
            " for the above job(s), and request the work to be done on date(s) to be agreed.";
 }

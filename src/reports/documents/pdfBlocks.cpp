@@ -35,8 +35,9 @@ void PrintHeaderPDF(PdfPages& pages, const Letterhead& letterhead)
     line(QString(20, u' ') + letterhead.suburb);
     line("CONTACT: " + letterhead.contact);
     line("PHONE: " + letterhead.phones);
-    pages.AddRow(kStep, Regular(),
-                 {{6, Labelled("EMAIL: ", letterhead.email)}, {14, Labelled("PROVIDER: ", letterhead.provider)}});
+    pages.AddRow(
+        kStep, Regular(),
+        {{6, Labelled("EMAIL: ", letterhead.email)}, {14, Labelled("PROVIDER: ", letterhead.provider)}});
     if (!letterhead.accountName.isEmpty())
         line("EFT - Acct Name: " + letterhead.accountName);
     line(Labelled("BSB : ", letterhead.bsb));

@@ -33,14 +33,16 @@ void PrintTotal(PdfPages& pages, double step, const Charge& total)
 /// The list starts at x.
 void PrintInvoicesIssued(PdfPages& pages, double x, const ClientAccount& account, const QString& taxTitle)
 {
-    pages.AddRow(kLineStep, Bold(),
-                 WithAmounts({{x, "Invoice No."}, {x + 2, "Date"}, {x + 4, "Description"}}, "Amount", taxTitle));
+    pages.AddRow(
+        kLineStep, Bold(),
+        WithAmounts({{x, "Invoice No."}, {x + 2, "Date"}, {x + 4, "Description"}}, "Amount", taxTitle));
     PrintRule(pages);
     for (const IssuedInvoice& invoice : account.invoices)
         pages.AddRow(
             kLineStep, Regular(),
-            WithAmounts({{x, invoice.number}, {x + 2, FormatDate(invoice.date)}, {x + 4, invoice.description}},
-                        invoice.charge));
+            WithAmounts(
+                {{x, invoice.number}, {x + 2, FormatDate(invoice.date)}, {x + 4, invoice.description}},
+                invoice.charge));
 }
 
 void PrintNotes(PdfPages& pages, const Notes& notes)

@@ -48,7 +48,8 @@ TEST_F(DocumentDelivery, AMissingLogoIsReportedOnceARunAndALargeOneIsScaledDown)
     ASSERT_TRUE(logo.save(ProgramFolder() + "/Files/MOWING.JPG"));
 
     const Document document = Previewed(Invoices());
-    EXPECT_LT(document.Pages().at(1).pictures.at(0).area.right(), document.Pages()[1].texts.front().start.x());
+    EXPECT_LT(document.Pages().at(1).pictures.at(0).area.right(),
+              document.Pages()[1].texts.front().start.x());
     EXPECT_TRUE(ReadFile(ReportDocFolder() + '/' + Files().first()).contains("MOWING.JPG"));
     // 5.5 cm by 2.75 cm, on both pages.
     EXPECT_EQ(ReadFile(Written(Invoices())).count("155.91 0 0 77.95 "), 2);
@@ -93,7 +94,8 @@ TEST_F(DocumentDelivery, APdfCanBeEmailedAlthoughItsReaderDoesNotStart)
 {
     Connect();
     gAdobePath = "reader";
-    const Replacement noReader = StartProgram.Replace([](const QString&, const QStringList&) { return false; });
+    const Replacement noReader =
+        StartProgram.Replace([](const QString&, const QStringList&) { return false; });
     Do([] { Reminders()(Rendering::Pdf); });
     EXPECT_EQ(ReadMessage(), "PDF file generated.");
     EXPECT_TRUE(ReadError().contains("could not be started"));

@@ -21,8 +21,8 @@ inline testing::AssertionResult Reads(const QString& document, const QStringList
     for (const QString& text : texts) {
         position = all.indexOf(text.simplified(), position);
         if (position < 0)
-            return testing::AssertionFailure()
-                   << text.toStdString() << " is missing or out of place in\n" << document.toStdString();
+            return testing::AssertionFailure() << text.toStdString() << " is missing or out of place in\n"
+                                               << document.toStdString();
         position += text.simplified().size();
     }
     return testing::AssertionSuccess();
@@ -35,7 +35,8 @@ protected:
 
     static Command Invoices(Prices prices = Prices::IncludeTax, const QString& name = "Ng")
     {
-        return [=](Rendering rendering) { Navigate().PrintInvoices(name, prices, rendering, Delivery::Show); };
+        return
+            [=](Rendering rendering) { Navigate().PrintInvoices(name, prices, rendering, Delivery::Show); };
     }
     static Command Statements(Prices prices = Prices::IncludeTax)
     {
@@ -75,11 +76,17 @@ protected:
     static QString TextOf(const Document& document) { return PrintedPages(document).join(u'\f'); }
 
     /// The text of both renderings, with a form feed between pages.
-    QStringList Both(const Command& command) { return {TextOf(Previewed(command)), TextOf(Written(command))}; }
+    QStringList Both(const Command& command)
+    {
+        return {TextOf(Previewed(command)), TextOf(Written(command))};
+    }
 
     static QStringList Files() { return QDir(ReportDocFolder()).entryList(QDir::Files | QDir::Hidden); }
 
-    static void SetGeneralNote(const QString& note) { ExecuteSQL("UPDATE infOptions SET Invoice_Notes = ?", note); }
+    static void SetGeneralNote(const QString& note)
+    {
+        ExecuteSQL("UPDATE infOptions SET Invoice_Notes = ?", note);
+    }
 
     QString warning;
 };

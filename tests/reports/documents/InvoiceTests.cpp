@@ -15,19 +15,21 @@ TEST_F(InvoiceDocuments, CarryTheStoredLinesAndTotalsOfEverySiteWhateverItsName)
     const DiaryID ofDeletedService = AddDoneJob(site, "2025-03-03", 22_dollars);
     ExecuteSQL("UPDATE Diary_Services SET Service_ID = 999 WHERE Diary_ID = ?", ofDeletedService);
     AddJob(payer, "2025-03-18", 55_dollars);
-    const InvoiceID invoice = AddInvoice(payer, {ofDeletedService, AddDoneJob(payer, "2025-03-04", 55_dollars)},
-                                         {{"Invoice_Number", "71"}, {"Invoice_Notes", "Gate was locked"}});
+    const InvoiceID invoice =
+        AddInvoice(payer, {ofDeletedService, AddDoneJob(payer, "2025-03-04", 55_dollars)},
+                   {{"Invoice_Number", "71"}, {"Invoice_Notes", "Gate was locked"}});
     SetGeneralNote("Thank you");
     SetInvoicesToPrint({invoice, invoice});
 
     ASSERT_EQ(Stored("SELECT Total_Amount FROM Invoices").Amount(), 77_dollars);
     for (const QString& text : Both(Invoices())) {
-        EXPECT_TRUE(Reads(text, {"TAX INVOICE", "Invoice No: 71", "DATE: 12-Mar-2025", name,
-                                 "Date Service Next Job Price GST inc.", name,
-                                 "04-Mar-2025 Mowing 18-Mar-2025 $55.00 $5.00", "Depot Elm St Claim :",
-                                 "03-Mar-2025 $22.00 $2.00", "Total $77.00 $7.00",
-                                 "INVOICE TOTAL (GST inc.) : $77.00", "TOTAL AMOUNT PAYABLE : $77.00",
-                                 "Gate was locked", "Thank you", "[Please cut here]", "payment of $77.00", name}));
+        EXPECT_TRUE(
+            Reads(text, {"TAX INVOICE", "Invoice No: 71", "DATE: 12-Mar-2025", name,
+                         "Date Service Next Job Price GST inc.", name,
+                         "04-Mar-2025 Mowing 18-Mar-2025 $55.00 $5.00",
+                         "Depot Elm St Claim :", "03-Mar-2025 $22.00 $2.00", "Total $77.00 $7.00",
+                         "INVOICE TOTAL (GST inc.) : $77.00", "TOTAL AMOUNT PAYABLE : $77.00",
+                         "Gate was locked", "Thank you", "[Please cut here]", "payment of $77.00", name}));
         EXPECT_EQ(text.count("REMITTANCE SLIP"), 1);
     }
     EXPECT_THAT(Files(), testing::Each(testing::ResultOf(
@@ -38,7 +40,8 @@ TEST_F(InvoiceDocuments, CarryTheStoredLinesAndTotalsOfEverySiteWhateverItsName)
 TEST_F(InvoiceDocuments, AddUnpaidJobsToTheTotalAndAskForTheBalanceWhereTheClientWantsThat)
 {
     const ClientID client = AddClient("Ng", {{"InvoiceWithUnpaidPastDuzo", true}});
-    AddInvoice(client, {AddDoneJob(client, "2025-01-07", 11_dollars)}, {{"Invoice_Number", "7"}, {"IsPaid", true}});
+    AddInvoice(client, {AddDoneJob(client, "2025-01-07", 11_dollars)},
+               {{"Invoice_Number", "7"}, {"IsPaid", true}});
     AddDoneJob(AddSite("Depot", client), "2025-02-04", 22_dollars);
     AddPayment(client, 500_dollars, {AddDoneJob(client, "2025-02-05", 33_dollars)});
     AddJob(client, "2025-02-06", 44_dollars);
@@ -68,8 +71,10 @@ TEST_F(InvoiceDocuments, GoOnOverPagesAndKeepTheSlipWholeOnAnyPaper)
     }
     const QString longNote = QString("All of these words are to be read. ").repeated(12);
     SetInvoicesToPrint({AddInvoice(
-        client, jobs, {{"Invoice_Notes", longNote}, {"Made_Out_To", "Ng\nc/o Lee\nUnit 2\n4 Elm St\nKew\nVIC"}})});
-    expected << "Total $35,640.00 $3,240.00" << "PAYABLE : $35,640.00" << longNote;
+        client, jobs,
+        {{"Invoice_Notes", longNote}, {"Made_Out_To", "Ng\nc/o Lee\nUnit 2\n4 Elm St\nKew\nVIC"}})});
+    expected << "Total $35,640.00 $3,240.00"
+             << "PAYABLE : $35,640.00" << longNote;
 
     for (const auto paper : {QPageSize::A4, QPageSize::Letter, QPageSize::A5}) {
         printers.paper = paper;

@@ -18,7 +18,8 @@ protected:
                            {"Total_GST", tax}});
     }
 
-    const ClientID zoe = AddClient("Zoe", {{"InvoiceWithUnpaidPastDuzo", true}, {"StatementWithPayments", true}});
+    const ClientID zoe =
+        AddClient("Zoe", {{"InvoiceWithUnpaidPastDuzo", true}, {"StatementWithPayments", true}});
     const ClientID abe = AddClient("Abe");
 };
 

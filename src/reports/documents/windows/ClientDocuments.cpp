@@ -47,7 +47,8 @@ void DeliverInvoices(const QString& name, Prices prices, Rendering rendering, De
 {
     const auto load = [&] { return AfterWarning(LoadInvoiceRun(prices, rendering)); };
     if (rendering == Rendering::ReportWindow)
-        return frmReportViewer::Deliver([&](Report& report) { PrintInvoice(report, load(), name); }, delivery);
+        return frmReportViewer::Deliver([&](Report& report) { PrintInvoice(report, load(), name); },
+                                        delivery);
 
     WritePdf([&](const PdfSetting& setting) { PrintInvoicePDF(setting, load(), name, delivery); });
     if (delivery == Delivery::Email)
