@@ -16,6 +16,10 @@
 #include "platform/values/Failure.h"
 #include "quotes/windows/frmQuote.h"
 #include "reports/documents/windows/ClientDocuments.h"
+#include "reports/financial/rptDebtorCreditor.h"
+#include "reports/financial/rptInvoiceList.h"
+#include "reports/financial/rptPayInSlip.h"
+#include "reports/financial/rptPurchases.h"
 #include "reports/rptClientsList.h"
 #include "reports/rptDailyDiaryTotals.h"
 #include "reports/rptDiary.h"
@@ -32,6 +36,7 @@
 namespace duzo {
 namespace {
 
+using reports::ShowGuardedReport;
 using reports::ShowReport;
 
 Failure Unwired()
@@ -172,13 +177,13 @@ public:
 
     // Financial reports
 
-    void PrintInvoiceList(DateRange, InvoiceListOrder) override { throw Unwired(); }
+    void PrintInvoiceList(DateRange days, InvoiceListOrder order) override { ShowGuardedReport("PrintInvoiceList", reports::PrintInvoiceList, days, order); }
 
-    void PrintDebtorCreditor(DebtorOrder, bool) override { throw Unwired(); }
+    void PrintDebtorCreditor(DebtorOrder order, bool allStatuses) override { ShowGuardedReport("PrintDebtorCreditor", reports::PrintDebtorCreditor, order, allStatuses); }
 
-    void PrintPayInSlip(BankingID) override { throw Unwired(); }
+    void PrintPayInSlip(BankingID banking) override { ShowGuardedReport("PrintPayInSlip", reports::PrintPayInSlip, banking); }
 
-    void PrintPurchases(DateRange, PurchaseOrder) override { throw Unwired(); }
+    void PrintPurchases(DateRange days, PurchaseOrder order) override { ShowGuardedReport("PrintPurchases", reports::PrintPurchases, days, order); }
 
     // The program
 

@@ -99,8 +99,18 @@ MenuItem ReportsMenu()
         {"Overdue jobs", "mnuReportsOverdueDuzo", clients::dlgFromDate::ShowOverdueDuzo, "Overdue Duzo"},
         {"Duzo list", "mnuReportsDuzoList", reports::dlgDates::ShowDuzoList, "Duzo List"},
         {"Work done for clients", "mnuWorkDoneForClient", reports::dlgDateWithClients::ShowWorkDone, "Work Done For Clients"},
+        kSeparator,
+        Menu("Profit and loss", {
+            {"With {tax}", "mnuProfitLoss", reports::dlgDates::ShowProfitLoss, "Profit And Loss With GST"},
+            {"Without {tax}", "mnuProfitLossWithoutGST", reports::dlgDates::ShowProfitLossWithoutGST,
+                "Profit And Loss Without GST"},
+        }),
+        {"{tax}", "mnuGSTReport", reports::dlgDates::ShowGSTReport, "GST Report"},
+        {"Payments received", "mnuPaymentsReceived", reports::dlgDateWithClients::ShowPaymentsReceived,
+            "Payments Received"},
         {"Invoice list", "mnuInvoiceList", billing::dlgInvoiceList::ShowYourself, "Invoice List"},
         {"Debtors/Creditors", "mnuDebtorsReport", billing::dlgDebtorsOptions::ShowYourself},
+        kSeparator,
         {"Send Documents", "mnuSendDocuments", webservice::frmEmailingServices::ShowYourself, "Send Documents"},
     });
 }

@@ -32,6 +32,11 @@ protected:
         return {{"Street_Number", "4"}, {"Street", "Elm St"}, {"Suburb", "Kew"}, {"Post_Code", "3101"}};
     }
 
+    static GLAccountID AddAccount(const QString& name)
+    {
+        return Insert<GLAccountID>("General_Ledger_Accounts", {{"GL_Account_Name", name}});
+    }
+
     const DateRange march{Day("2025-03-01"), Day("2025-03-31")};
     Report report;
 };

@@ -186,6 +186,43 @@ TEST_F(ReportDialogs, PaymentsAreAlsoAskedForTheirOrder)
     EXPECT_THAT(orders, ElementsAre(PaymentOrder::Client, PaymentOrder::Account, PaymentOrder::Date));
 }
 
+TEST_F(ReportDialogs, EachFinancialCommandShowsAndFilesItsReport)
+{
+    const PaymentID exempt = AddPayment(AddClient("Ng"), 11_dollars, {}, {{"Tax_Exempt", true}});
+    InsertRow("General_Ledger_Entries", {{"Payment_ID", exempt}, {"GST_Included", 1_dollars}});
+    const auto ledgerTax = [] { return Stored("SELECT GST_Included FROM General_Ledger_Entries").Amount(); };
+    const auto expect = [](const Window& viewer, const QString& heading, const QString& file) {
+        EXPECT_TRUE(Paragraphs(Previewed(viewer)).value(1).startsWith(heading)) << qPrintable(heading);
+        EXPECT_TRUE(QFile::exists(ReportDocFolder() + '/' + file)) << qPrintable(file);
+        return viewer.Click("cmdClose");
+    };
+
+    expect(Menu("Reports", "Profit and loss", "With GST").Click("cmdOK"), "Profit & Loss (with GST)", "Profit Loss.doc").Click("cmdCancel");
+    EXPECT_EQ(ledgerTax(), 1_dollars);
+    expect(Menu("Reports", "Profit and loss", "Without GST").Click("cmdOK"), "Profit & Loss (without GST)", "Profit Loss.doc").Click("cmdCancel");
+    EXPECT_EQ(ledgerTax(), 0_dollars);
+    expect(Menu("Reports", "GST").Click("cmdOK"), "GST Report", "GST Report.doc").Click("cmdCancel");
+    expect(Menu("Reports", "Payments received").Click("cmdPreview"), "Payments received", "Payments.doc").Click("cmdCancel");
+    expect(Menu("Reports", "Invoice list").Click("cmdOK"), "List Of Invoices", "Invoice List.doc");
+    expect(Menu("Reports", "Debtors/Creditors").Click("cmdPrint"), "Debtor/Creditor List", "Debtor Creditor.doc");
+    expect(Do([] { Navigate().PrintPurchases(MonthOf(Today()), PurchaseOrder::Date); }), "Purchases made", "Purchases.doc");
+    expect(Do([] { Navigate().PrintPayInSlip(Insert<BankingID>("Bankings", {{"Cash_Banked", 1_dollars}})); }), "Pay-in slip", "PayIn Slip.doc");
+}
+
+TEST_F(ReportDialogs, ASlipThatFailsDoesNotStopTheBankingThatAskedForIt)
+{
+    ExecuteSQL("DROP TABLE Bank_Accounts");
+    bool wentOn = false;
+
+    Do([&] {
+        Navigate().PrintPayInSlip(BankingID(1));
+        wentOn = true;
+    });
+
+    EXPECT_TRUE(ReadError().startsWith("frmReportViewer.PrintPayInSlip"));
+    EXPECT_TRUE(wentOn);
+}
+
 TEST_F(ReportDialogs, TheCaptionedRangeRefusesAFirstDayAfterTheLast)
 {
     std::optional<DateRange> period;

@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "platform/paper/windows/DocumentPreview.h"
+#include "reports/financial/rptProfitLoss.h"
 #include "reports/rptDuzoList.h"
 
 #include <QTextDocument>
@@ -67,6 +68,30 @@ TEST_F(ReportsBench, ALongReport)
     });
     const Duration yardstick = Median([&] { LayOutAsTextDocument(TableOf(preview.Shown())); }, 3);
     ReportRatio("reports: 5,000 jobs listed and shown, against QTextDocument", time, yardstick, 1.0 / 3);
+}
+
+TEST_F(ReportsBench, AYearsProfitAndLoss)
+{
+    OpenLargeBook();
+    const DateRange year{Today().addYears(-1).addDays(1), Today()};
+    const auto measure = [&](const QString& name, const std::string& bareQuery) {
+        const Duration time = Median([&] {
+            reports::Report report;
+            reports::PrintProfitLoss(report, year, Prices::ExcludeTax);
+        });
+        const Duration yardstick = Median([&] { ExecuteSQL(bareQuery, year.from, EndOfDay(year.to)); });
+        ReportRatio("reports: a year's profit and loss " + name + ", against a GROUP BY", time, yardstick, 5);
+    };
+    const std::string ledger = "SELECT GL_Account_ID, SUM(GL_Amount), SUM(GST_Included) FROM General_Ledger_Entries "
+                               "WHERE Entry_Date BETWEEN ? AND ? GROUP BY GL_Account_ID";
+    const std::string jobs = "SELECT Status, SUM(Total_Price), SUM(Total_GST) FROM Diary "
+                             "WHERE Schedule_Date BETWEEN ? AND ? GROUP BY Status";
+
+    measure("by ledger lines", ledger);
+    ExecuteSQL("DELETE FROM General_Ledger_Entries WHERE Payment_ID IS NOT NULL");
+    measure("by paid jobs", jobs);
+    gAccountingMethod = AccountingMethod::Accrual;
+    measure("by done jobs", jobs);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "platform/paper/windows/DocumentPreview.h"
 #include "platform/paper/windows/PrintGrid.h"
-#include "reports/windows/dlgDateWithClients.h"
 #include "reports/windows/frmDateRange.h"
 #include "support/documents/Documents.h"
 
@@ -28,14 +27,12 @@ TEST_F(ReportScenes, TheWindow)
 
 TEST_F(ReportScenes, Dialogs)
 {
-    using reports::dlgDateWithClients;
     const Window workDone = Menu("Reports", "Work done for clients").Tick("chkTickUntickAll");
     Shoot(workDone, "reports-clients-and-dates");
     ShootReport(workDone.Click("cmdPreview"), "work-done");
     workDone.Click("cmdCancel");
 
-    const Window payments =
-        Do([] { dlgDateWithClients::LoadDatesWithClients(dlgDateWithClients::Mode::PaymentsReceived, {}); });
+    const Window payments = Menu("Reports", "Payments received");
     Shoot(payments.Click("optByAccount"), "reports-clients-and-sort-order");
     Shoot(Do([] { reports::frmDateRange::ShowDateRange("Date Range", MonthOf(Today())); }),
           "reports-date-range");
@@ -53,6 +50,24 @@ TEST_F(ReportScenes, Pages)
     ShootReport(Do([=] { Navigate().PrintOverdueDuzo(month); }), "overdue-jobs");
     ShootReport(Do([] { Navigate().PrintClientsListByStatus(ClientGroup::All); }), "clients-by-status");
     ShootReport(Do([] { Navigate().PrintClientsListBySuburb(ClientGroup::All); }), "clients-by-suburb");
+}
+
+TEST_F(ReportScenes, FinancialPages)
+{
+    ShootReport(Menu("Reports", "Profit and loss", "Without GST").EnterDate("dtFrom", "2024-07-01").Click("cmdOK"), "profit-and-loss");
+    Front("dlgDates").Click("cmdCancel");
+    ShootReport(Menu("Reports", "GST").Click("cmdOK"), "tax");
+    Front("dlgDates").Click("cmdCancel");
+    const Window payments = Menu("Reports", "Payments received").Tick("chkTickUntickAll");
+    ShootReport(payments.Click("optByPaymentDate").Click("cmdPreview"), "payments");
+    payments.Click("cmdCancel");
+
+    const DateRange month = MonthOf(Today().addMonths(-1));
+    const auto banking = Stored("SELECT MAX(Banking_ID) FROM Bankings").As<BankingID>();
+    ShootReport(Do([=] { Navigate().PrintInvoiceList(month, InvoiceListOrder::Client); }), "invoice-list");
+    ShootReport(Do([] { Navigate().PrintDebtorCreditor(DebtorOrder::AmountOwing, false); }), "debtors");
+    ShootReport(Do([=] { Navigate().PrintPurchases(month, PurchaseOrder::Account); }), "purchases");
+    ShootReport(Do([=] { Navigate().PrintPayInSlip(banking); }), "pay-in-slip");
 }
 
 TEST_F(ReportScenes, APrintedGrid)

@@ -1,6 +1,7 @@
 #include "reports/windows/dlgDateWithClients.h"
 
 #include "platform/system/Clock.h"
+#include "reports/financial/rptPayments.h"
 #include "reports/rptWorkDone.h"
 #include "reports/windows/frmReportViewer.h"
 
@@ -16,6 +17,13 @@ void dlgDateWithClients::LoadDatesWithClients(Mode mode, Reporter report)
         return GridRow{.key = client.id, .cells = {false, client.id, client.name, client.status}};
     });
     dialog.ShowModal();
+}
+
+void dlgDateWithClients::ShowPaymentsReceived()
+{
+    LoadDatesWithClients(Mode::PaymentsReceived, [](const Criteria& criteria) {
+        ShowReport(PrintPayments, criteria.period, criteria.order, criteria.summaryOnly);
+    });
 }
 
 void dlgDateWithClients::ShowWorkDone()

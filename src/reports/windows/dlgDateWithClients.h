@@ -22,6 +22,7 @@ public:
     /// Calls `report` on each OK, and returns when the dialog is closed.
     static void LoadDatesWithClients(Mode mode, Reporter report);
 
+    static void ShowPaymentsReceived();
     static void ShowWorkDone();
 
 private:

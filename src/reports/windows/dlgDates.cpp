@@ -1,6 +1,9 @@
 #include "reports/windows/dlgDates.h"
 
 #include "platform/system/Clock.h"
+#include "reports/financial/rptGSTReport.h"
+#include "reports/financial/rptProfitLoss.h"
+#include "reports/modExemptLedgerTax.h"
 #include "reports/rptDuzoList.h"
 #include "reports/windows/frmReportViewer.h"
 
@@ -43,6 +46,24 @@ void dlgDates::AskAndReport(const QString& procedure, const std::function<void(D
 {
     while (const auto period = Ask())
         Guarded(&Instance<dlgDates>(), procedure, [&] { report(*period); });
+}
+
+void dlgDates::ShowProfitLoss()
+{
+    AskAndReport("ShowProfitLoss", [](DateRange period) { ShowReport(PrintProfitLoss, period, Prices::IncludeTax); });
+}
+
+void dlgDates::ShowProfitLossWithoutGST()
+{
+    AskAndReport("ShowProfitLossWithoutGST", [](DateRange period) {
+        ClearExemptLedgerTax();
+        ShowReport(PrintProfitLoss, period, Prices::ExcludeTax);
+    });
+}
+
+void dlgDates::ShowGSTReport()
+{
+    AskAndReport("ShowGSTReport", [](DateRange period) { ShowReport(PrintGSTReport, period); });
 }
 
 void dlgDates::ShowDuzoList()

@@ -14,6 +14,9 @@ public:
     /// Asks, runs the report, and asks again, until the user cancels. A failure is reported as `procedure`'s.
     static void AskAndReport(const QString& procedure, const std::function<void(DateRange)>& report);
 
+    static void ShowProfitLoss();
+    static void ShowProfitLossWithoutGST();
+    static void ShowGSTReport();
     static void ShowDuzoList();
 
 private:

@@ -52,4 +52,11 @@ void ShowReport(Print print, const Criteria&... criteria)
     frmReportViewer::Deliver([&](Report& report) { print(report, criteria...); });
 }
 
+/// The same, but a failure is reported here, as `procedure`'s, and the caller goes on.
+template <class Print, class... Criteria>
+void ShowGuardedReport(const QString& procedure, Print print, const Criteria&... criteria)
+{
+    Guarded(&Instance<frmReportViewer>(), procedure, [&] { ShowReport(print, criteria...); });
+}
+
 } // namespace duzo::reports
