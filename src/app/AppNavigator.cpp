@@ -177,13 +177,25 @@ public:
 
     // Financial reports
 
-    void PrintInvoiceList(DateRange days, InvoiceListOrder order) override { ShowGuardedReport("PrintInvoiceList", reports::PrintInvoiceList, days, order); }
+    void PrintInvoiceList(DateRange days, InvoiceListOrder order) override
+    {
+        ShowGuardedReport("PrintInvoiceList", reports::PrintInvoiceList, days, order);
+    }
 
-    void PrintDebtorCreditor(DebtorOrder order, bool allStatuses) override { ShowGuardedReport("PrintDebtorCreditor", reports::PrintDebtorCreditor, order, allStatuses); }
+    void PrintDebtorCreditor(DebtorOrder order, bool allStatuses) override
+    {
+        ShowGuardedReport("PrintDebtorCreditor", reports::PrintDebtorCreditor, order, allStatuses);
+    }
 
-    void PrintPayInSlip(BankingID banking) override { ShowGuardedReport("PrintPayInSlip", reports::PrintPayInSlip, banking); }
+    void PrintPayInSlip(BankingID banking) override
+    {
+        ShowGuardedReport("PrintPayInSlip", reports::PrintPayInSlip, banking);
+    }
 
-    void PrintPurchases(DateRange days, PurchaseOrder order) override { ShowGuardedReport("PrintPurchases", reports::PrintPurchases, days, order); }
+    void PrintPurchases(DateRange days, PurchaseOrder order) override
+    {
+        ShowGuardedReport("PrintPurchases", reports::PrintPurchases, days, order);
+    }
 
     // The program
 

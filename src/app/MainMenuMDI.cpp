@@ -1,7 +1,7 @@
 #include "app/MainMenuMDI.h"
 
 #include "app/Menus.h"
-#include "core/Globals.h"
+#include "core/Tax.h"
 #include "core/windows/ErrorReport.h"
 #include "maintenance/windows/ExitBackups.h"
 #include "platform/widgets/Widgets.h"
@@ -18,7 +18,7 @@ namespace {
 
 QString CaptionOf(const MenuItem& item)
 {
-    return QString(item.caption).replace(kTaxNameMark, gTaxName.isEmpty() ? "Tax" : AsCaption(gTaxName));
+    return QString(item.caption).replace(kTaxNameMark, AsCaption(TaxNameToShow()));
 }
 
 /// A window that writes a field when it is left gets the chance to.

@@ -10,6 +10,12 @@ inline Money GSTComponent(Money amount, TaxRate rate = gGSTRate)
     return rate.PartOf(amount);
 }
 
+/// What a menu or a heading calls the tax: gTaxName, or "Tax" in a country that gives it no name.
+inline QString TaxNameToShow()
+{
+    return gTaxName.isEmpty() ? "Tax" : gTaxName;
+}
+
 /// Sets gTaxName from the business's country: empty when that names no tax, "GST" without a country.
 void GetTaxName();
 

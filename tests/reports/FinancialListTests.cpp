@@ -61,8 +61,9 @@ TEST_F(FinancialLists, DebtorsAndCreditorsAreChosenByBalanceAndStatus)
     const auto titles = "Client|Address|Phone|Amount owing|# of days as debtor";
 
     EXPECT_THAT(Rows(PrintDebtorCreditor, DebtorOrder::Name, false),
-                ElementsAre(titles, "Agent|   ||$10.00|30", "Ng|4 Elm St Kew 3101||$55.00|10", "Odd|   ||$1.00|",
-                            "|Grand Total|$66.00|", titles, "Abel|   ||-$25.00|", "|Grand Total|-$25.00|"));
+                ElementsAre(titles, "Agent|   ||$10.00|30", "Ng|4 Elm St Kew 3101||$55.00|10",
+                            "Odd|   ||$1.00|", "|Grand Total|$66.00|", titles, "Abel|   ||-$25.00|",
+                            "|Grand Total|-$25.00|"));
     EXPECT_EQ(FirstCells(Body(PrintDebtorCreditor, DebtorOrder::AmountOwing, true)),
               "Bad Ng Agent Odd Client Abel");
     EXPECT_EQ(FirstCells(Body(PrintDebtorCreditor, DebtorOrder::DaysAsDebtor, true)),
@@ -71,14 +72,21 @@ TEST_F(FinancialLists, DebtorsAndCreditorsAreChosenByBalanceAndStatus)
 
 TEST_F(FinancialLists, APayInSlipAddsUpToItsBankingEvenAfterAPaymentHasChanged)
 {
-    const auto account = InsertRow("Bank_Accounts", {{"Bank_Account_Name", "Trade"}, {"Bank_Account_Number", "77"}});
+    const auto account =
+        InsertRow("Bank_Accounts", {{"Bank_Account_Name", "Trade"}, {"Bank_Account_Number", "77"}});
     const auto banking = Insert<BankingID>(
-        "Bankings", {{"Bank_Account_ID", account}, {"Cash_Banked", 90_dollars}, {"Total_Banked", 140_dollars}});
+        "Bankings",
+        {{"Bank_Account_ID", account}, {"Cash_Banked", 90_dollars}, {"Total_Banked", 140_dollars}});
     AddPayment(ng, 100_dollars, {}, {{"Banking_ID", banking}});
     AddPayment(ng, 20_dollars, {},
-               {{"Banking_ID", banking}, {"Payment_Method", "Cheque"}, {"Cheque_Number", "007"},
-                {"Bank", "Harbour"}, {"Bank_Branch", "Kew"}, {"Bank_Account_Name", "A Ng"}});
-    const auto card = AddPayment(ng, 30_dollars, {}, {{"Banking_ID", banking}, {"Payment_Method", "BankCard"}});
+               {{"Banking_ID", banking},
+                {"Payment_Method", "Cheque"},
+                {"Cheque_Number", "007"},
+                {"Bank", "Harbour"},
+                {"Bank_Branch", "Kew"},
+                {"Bank_Account_Name", "A Ng"}});
+    const auto card =
+        AddPayment(ng, 30_dollars, {}, {{"Banking_ID", banking}, {"Payment_Method", "BankCard"}});
     AddPayment(ng, 1_dollars, {}, {{"Payment_Method", "VISA"}});
 
     EXPECT_THAT(Rows(PrintPayInSlip, banking),
@@ -99,12 +107,17 @@ TEST_F(FinancialLists, APayInSlipAddsUpToItsBankingEvenAfterAPaymentHasChanged)
 TEST_F(FinancialLists, PurchasesAreListedWholeOrByTheirLedgerLines)
 {
     const auto buy = [](std::int64_t supplier, const char* day, Money amount, bool exempt) {
-        return InsertRow("Purchases", {{"Supplier_ID", supplier}, {"Purchase_Date", Moment(day)},
-                                       {"Amount", amount}, {"GST_Included", 3_dollars}, {"Tax_Exempt", exempt}});
+        return InsertRow("Purchases", {{"Supplier_ID", supplier},
+                                       {"Purchase_Date", Moment(day)},
+                                       {"Amount", amount},
+                                       {"GST_Included", 3_dollars},
+                                       {"Tax_Exempt", exempt}});
     };
     const auto book = [](std::int64_t purchase, GLAccountID account, Money amount) {
-        InsertRow("General_Ledger_Entries", {{"Purchase_ID", purchase}, {"GL_Account_ID", account},
-                                             {"GL_Amount", amount}, {"GST_Included", 1_dollars}});
+        InsertRow("General_Ledger_Entries", {{"Purchase_ID", purchase},
+                                             {"GL_Account_ID", account},
+                                             {"GL_Amount", amount},
+                                             {"GST_Included", 1_dollars}});
     };
     const auto depot = InsertRow("Suppliers", {{"Supplier_Name", "Depot"}});
     const auto fuel = buy(depot, "2025-03-03", 33_dollars, false);
@@ -121,9 +134,10 @@ TEST_F(FinancialLists, PurchasesAreListedWholeOrByTheirLedgerLines)
                 ElementsAre("No supplier", exempt, "|Sub-Total|$10.00|$0.00", "Depot", whole,
                             "|Sub-Total|$33.00|$3.00", "|Grand Total|$43.00|$3.00"));
     EXPECT_THAT(Body(PrintPurchases, march, PurchaseOrder::Account),
-                ElementsAre("Fees", exempt, "|Sub-Total|$10.00|$0.00", "Fuel", "03-Mar-2025|Depot|||$11.00|$1.00",
-                            "|Sub-Total|$11.00|$1.00", "Unallocated", "03-Mar-2025|Depot|||$12.00|$1.00",
-                            "|Sub-Total|$12.00|$1.00", "|Grand Total|$33.00|$2.00"));
+                ElementsAre("Fees", exempt, "|Sub-Total|$10.00|$0.00", "Fuel",
+                            "03-Mar-2025|Depot|||$11.00|$1.00", "|Sub-Total|$11.00|$1.00", "Unallocated",
+                            "03-Mar-2025|Depot|||$12.00|$1.00", "|Sub-Total|$12.00|$1.00",
+                            "|Grand Total|$33.00|$2.00"));
 }
 
 TEST_F(FinancialLists, PaymentsOfTheChosenClientsAreGroupedInThreeWays)
@@ -132,7 +146,8 @@ TEST_F(FinancialLists, PaymentsOfTheChosenClientsAreGroupedInThreeWays)
     const ClientID namesake = AddClient("Ng");
     const DiaryID bare = AddDoneJob(namesake, "2025-03-01", 5_dollars);
     ExecuteSQL("DELETE FROM Diary_Services");
-    AddPayment(ng, 44_dollars, {AddDoneJob(ng, "2025-02-03", 33_dollars), AddDoneJob(ng, "2025-02-17", 22_dollars)},
+    AddPayment(ng, 44_dollars,
+               {AddDoneJob(ng, "2025-02-03", 33_dollars), AddDoneJob(ng, "2025-02-17", 22_dollars)},
                {{"Payment_Date", Moment("2025-03-12 09:00:00")}});
     AddPayment(ng, 11_dollars, {}, {{"Payment_Date", Day("2025-03-01")}});
     AddPayment(namesake, 5_dollars, {bare}, {{"Tax_Exempt", true}});
@@ -144,8 +159,8 @@ TEST_F(FinancialLists, PaymentsOfTheChosenClientsAreGroupedInThreeWays)
                             "|Sub-Total|$55.00|$5.00", "Ng", "12-Mar-2025|Ng|CASH|$5.00|$0.00",
                             "|Sub-Total|$5.00|$0.00", "|Grand Total|$60.00|$5.00"));
     EXPECT_THAT(Body(PrintPayments, march, PaymentOrder::Date, true),
-                ElementsAre("01-Mar-2025", "|Sub-Total|$11.00|$1.00", "12-Mar-2025", "|Sub-Total|$49.00|$4.00",
-                            "|Grand Total|$60.00|$5.00"));
+                ElementsAre("01-Mar-2025", "|Sub-Total|$11.00|$1.00", "12-Mar-2025",
+                            "|Sub-Total|$49.00|$4.00", "|Grand Total|$60.00|$5.00"));
     EXPECT_THAT(Body(PrintPayments, march, PaymentOrder::Account, false),
                 ElementsAre("Lawns", "12-Mar-2025|Ng|CASH|$55.00|$5.00", "|Sub-Total|$55.00|$5.00",
                             "Unallocated", "12-Mar-2025|Ng|CASH|$5.00|$0.00", "|Sub-Total|$5.00|$0.00",

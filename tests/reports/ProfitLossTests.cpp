@@ -31,8 +31,9 @@ protected:
 
     static PurchaseID Buy(Money amount, Money tax, bool exempt = false)
     {
-        return Insert<PurchaseID>("Purchases", {{"Purchase_Date", Today()}, {"Amount", amount},
-                                                {"GST_Included", tax}, {"Tax_Exempt", exempt}});
+        return Insert<PurchaseID>(
+            "Purchases",
+            {{"Purchase_Date", Today()}, {"Amount", amount}, {"GST_Included", tax}, {"Tax_Exempt", exempt}});
     }
 
     /// A done job of $66.00 for lawns and $44.00 for hedges.
@@ -86,7 +87,8 @@ TEST_F(ProfitLoss, APaymentIsSpreadByItsJobsAsFarAsItGoes)
 
 TEST_F(ProfitLoss, LedgerLinesComeBeforeJobsAndWhatIsLeftIsUnallocated)
 {
-    Book({"Payment_ID", AddPayment(ng, 110_dollars, {AddMixedJob()})}, AddAccount("Rubbish"), 99_dollars, 9_dollars);
+    Book({"Payment_ID", AddPayment(ng, 110_dollars, {AddMixedJob()})}, AddAccount("Rubbish"), 99_dollars,
+         9_dollars);
     AddPayment(ng, 22_dollars, {}, {{"Payment_Date", Moment("2025-03-31 23:59:30")}});
     AddPayment(ng, 1_dollars, {}, {{"Payment_Date", Day("2025-04-01")}});
     const PurchaseID split = Buy(250_dollars, 20_dollars);
@@ -95,9 +97,10 @@ TEST_F(ProfitLoss, LedgerLinesComeBeforeJobsAndWhatIsLeftIsUnallocated)
     Book({"Purchase_ID", Buy(11_dollars, 1_dollars, true)}, GLAccountID(404), 11_dollars, 1_dollars);
 
     EXPECT_THAT(Body(PrintProfitLoss, march, Prices::ExcludeTax),
-                ElementsAre("Revenue", "     Rubbish|$90.00", "     Unallocated|$30.00", "Total Revenue|$120.00",
-                            "", "Expenses", "     Fuel|$200.00", "     Stamps|$30.00", "     Unallocated|$11.00",
-                            "Total Expenses|$241.00", "", "Net Loss|-$121.00"));
+                ElementsAre("Revenue", "     Rubbish|$90.00", "     Unallocated|$30.00",
+                            "Total Revenue|$120.00", "", "Expenses", "     Fuel|$200.00",
+                            "     Stamps|$30.00", "     Unallocated|$11.00", "Total Expenses|$241.00", "",
+                            "Net Loss|-$121.00"));
     gTaxName = "VAT";
     EXPECT_THAT(Body(PrintGSTReport, march),
                 ElementsAre("Sales, and the VAT collected|$132.00|$12.00", "",
@@ -150,14 +153,17 @@ protected:
         };
         const Money payments = sum("SELECT SUM(Amount) FROM Payments WHERE Payment_Date");
         const Money purchases = sum("SELECT SUM(Amount) FROM Purchases WHERE Purchase_Date");
-        const Money jobs = sum("SELECT SUM(Total_Price) FROM Diary WHERE Status IN " + kDoneJobs + " AND Schedule_Date");
+        const Money jobs =
+            sum("SELECT SUM(Total_Price) FROM Diary WHERE Status IN " + kDoneJobs + " AND Schedule_Date");
         const Money paymentsTax = sum("SELECT SUM(GST_Included) FROM Payments WHERE Payment_Date");
         const Money purchasesTax = sum("SELECT SUM(GST_Included) FROM Purchases WHERE Purchase_Date");
-        const Money jobsTax = sum("SELECT SUM(Total_GST) FROM Diary WHERE Status IN " + kDoneJobs + " AND Schedule_Date");
+        const Money jobsTax =
+            sum("SELECT SUM(Total_GST) FROM Diary WHERE Status IN " + kDoneJobs + " AND Schedule_Date");
 
         for (const PaymentOrder order : {PaymentOrder::Client, PaymentOrder::Date, PaymentOrder::Account})
             EXPECT_EQ(Figure(Drawn(PrintPayments, period, order, true), "Grand Total"), payments);
-        for (const PurchaseOrder order : {PurchaseOrder::Date, PurchaseOrder::Supplier, PurchaseOrder::Account})
+        for (const PurchaseOrder order :
+             {PurchaseOrder::Date, PurchaseOrder::Supplier, PurchaseOrder::Account})
             EXPECT_EQ(Figure(Drawn(PrintPurchases, period, order), "Grand Total"), purchases);
         for (const bool cash : {true, false}) {
             gAccountingMethod = cash ? AccountingMethod::Cash : AccountingMethod::Accrual;
@@ -176,7 +182,8 @@ protected:
 TEST_F(SampleBookReports, AgreeWithOneAnotherAndWithTheTables)
 {
     // As if the later payments had been entered by hand, which books no ledger lines.
-    ExecuteSQL("DELETE FROM General_Ledger_Entries WHERE Payment_ID > 0 AND Entry_Date > ?", Day("2024-06-15"));
+    ExecuteSQL("DELETE FROM General_Ledger_Entries WHERE Payment_ID > 0 AND Entry_Date > ?",
+               Day("2024-06-15"));
 
     ExpectAgreement({Day("2024-01-01"), Day("2024-12-31")});
     ExpectAgreement(MonthOf(Today()));

@@ -197,16 +197,26 @@ TEST_F(ReportDialogs, EachFinancialCommandShowsAndFilesItsReport)
         return viewer.Click("cmdClose");
     };
 
-    expect(Menu("Reports", "Profit and loss", "With GST").Click("cmdOK"), "Profit & Loss (with GST)", "Profit Loss.doc").Click("cmdCancel");
+    expect(Menu("Reports", "Profit and loss", "With GST").Click("cmdOK"), "Profit & Loss (with GST)",
+           "Profit Loss.doc")
+        .Click("cmdCancel");
     EXPECT_EQ(ledgerTax(), 1_dollars);
-    expect(Menu("Reports", "Profit and loss", "Without GST").Click("cmdOK"), "Profit & Loss (without GST)", "Profit Loss.doc").Click("cmdCancel");
+    expect(Menu("Reports", "Profit and loss", "Without GST").Click("cmdOK"), "Profit & Loss (without GST)",
+           "Profit Loss.doc")
+        .Click("cmdCancel");
     EXPECT_EQ(ledgerTax(), 0_dollars);
     expect(Menu("Reports", "GST").Click("cmdOK"), "GST Report", "GST Report.doc").Click("cmdCancel");
-    expect(Menu("Reports", "Payments received").Click("cmdPreview"), "Payments received", "Payments.doc").Click("cmdCancel");
+    expect(Menu("Reports", "Payments received").Click("cmdPreview"), "Payments received", "Payments.doc")
+        .Click("cmdCancel");
     expect(Menu("Reports", "Invoice list").Click("cmdOK"), "List Of Invoices", "Invoice List.doc");
-    expect(Menu("Reports", "Debtors/Creditors").Click("cmdPrint"), "Debtor/Creditor List", "Debtor Creditor.doc");
-    expect(Do([] { Navigate().PrintPurchases(MonthOf(Today()), PurchaseOrder::Date); }), "Purchases made", "Purchases.doc");
-    expect(Do([] { Navigate().PrintPayInSlip(Insert<BankingID>("Bankings", {{"Cash_Banked", 1_dollars}})); }), "Pay-in slip", "PayIn Slip.doc");
+    expect(Menu("Reports", "Debtors/Creditors").Click("cmdPrint"), "Debtor/Creditor List",
+           "Debtor Creditor.doc");
+    expect(Do([] { Navigate().PrintPurchases(MonthOf(Today()), PurchaseOrder::Date); }), "Purchases made",
+           "Purchases.doc");
+    expect(Do([] {
+               Navigate().PrintPayInSlip(Insert<BankingID>("Bankings", {{"Cash_Banked", 1_dollars}}));
+           }),
+           "Pay-in slip", "PayIn Slip.doc");
 }
 
 TEST_F(ReportDialogs, ASlipThatFailsDoesNotStopTheBankingThatAskedForIt)

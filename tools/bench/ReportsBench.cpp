@@ -82,8 +82,9 @@ TEST_F(ReportsBench, AYearsProfitAndLoss)
         const Duration yardstick = Median([&] { ExecuteSQL(bareQuery, year.from, EndOfDay(year.to)); });
         ReportRatio("reports: a year's profit and loss " + name + ", against a GROUP BY", time, yardstick, 5);
     };
-    const std::string ledger = "SELECT GL_Account_ID, SUM(GL_Amount), SUM(GST_Included) FROM General_Ledger_Entries "
-                               "WHERE Entry_Date BETWEEN ? AND ? GROUP BY GL_Account_ID";
+    const std::string ledger =
+        "SELECT GL_Account_ID, SUM(GL_Amount), SUM(GST_Included) FROM General_Ledger_Entries "
+        "WHERE Entry_Date BETWEEN ? AND ? GROUP BY GL_Account_ID";
     const std::string jobs = "SELECT Status, SUM(Total_Price), SUM(Total_GST) FROM Diary "
                              "WHERE Schedule_Date BETWEEN ? AND ? GROUP BY Status";
 

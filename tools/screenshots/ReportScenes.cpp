@@ -54,7 +54,9 @@ TEST_F(ReportScenes, Pages)
 
 TEST_F(ReportScenes, FinancialPages)
 {
-    ShootReport(Menu("Reports", "Profit and loss", "Without GST").EnterDate("dtFrom", "2024-07-01").Click("cmdOK"), "profit-and-loss");
+    ShootReport(
+        Menu("Reports", "Profit and loss", "Without GST").EnterDate("dtFrom", "2024-07-01").Click("cmdOK"),
+        "profit-and-loss");
     Front("dlgDates").Click("cmdCancel");
     ShootReport(Menu("Reports", "GST").Click("cmdOK"), "tax");
     Front("dlgDates").Click("cmdCancel");

@@ -120,9 +120,10 @@ Breakdown BreakDown(const std::string& query, DateRange period)
 
     Breakdown breakdown;
     TaxedAmount allocated;
-    for (const Record& account : ExecuteSQL("SELECT GL_Account_ID, GL_Account_Name FROM General_Ledger_Accounts "
-                                            "WHERE GL_Account_Name IS NOT NULL "
-                                            "ORDER BY GL_Account_Name, GL_Account_ID")) {
+    for (const Record& account :
+         ExecuteSQL("SELECT GL_Account_ID, GL_Account_Name FROM General_Ledger_Accounts "
+                    "WHERE GL_Account_Name IS NOT NULL "
+                    "ORDER BY GL_Account_Name, GL_Account_ID")) {
         allocated += byAccount[account["GL_Account_ID"].As<GLAccountID>()];
         AddAccount(breakdown, AccountOf(account), allocated);
     }
@@ -141,7 +142,8 @@ TaxedAmount& TaxedAmount::operator+=(const TaxedAmount& other)
 
 QString AccountingMethodLine()
 {
-    return QString("Accounting method: ") + (IsAccrual() ? AccountingMethod::Accrual : AccountingMethod::Cash);
+    return QString("Accounting method: ") +
+           (IsAccrual() ? AccountingMethod::Accrual : AccountingMethod::Cash);
 }
 
 Breakdown RevenueIn(DateRange period)

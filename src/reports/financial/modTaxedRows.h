@@ -16,11 +16,11 @@ inline std::string TaxUnlessExempt(const std::string& column)
     return "IIF(Tax_Exempt, 0, " + column + ")";
 }
 
-/// The name of the tax, for a country that gives it none too.
-QString TaxName();
-
 /// A row's GL_Account_Name, or "Unallocated".
-QString AccountOf(const Record& row);
+inline QString AccountOf(const Record& row)
+{
+    return IfNull(row["GL_Account_Name"], kUnallocated);
+}
 
 /// A total row for the last two columns of a table, the amount and its tax.
 template <class Rows>

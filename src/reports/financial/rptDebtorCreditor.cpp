@@ -37,6 +37,9 @@ QString DaysAsDebtor(const Record& payer)
 
 void AddList(Document& document, const QString& heading, const RecordSet& payers)
 {
+    // The heading is not to be left alone at the foot of a page.
+    if (document.Position() + 1_in > document.SheetSize().height() - document.Margins().bottom())
+        document.StartNewPage();
     StoreSubHeading(document, heading);
     document.StartTable({LeftColumn(1.75_in), LeftColumn(2.35_in), LeftColumn(0.95_in), RightColumn(1_in),
                          RightColumn(1.2_in)});

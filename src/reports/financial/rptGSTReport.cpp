@@ -1,5 +1,6 @@
 #include "reports/financial/rptGSTReport.h"
 
+#include "core/Tax.h"
 #include "reports/financial/modBreakdown.h"
 #include "reports/financial/modTaxedRows.h"
 
@@ -16,7 +17,7 @@ void AddFigures(Document& document, const QString& label, const TaxedAmount& fig
 
 void PrintGSTReport(Report& report, DateRange period)
 {
-    const QString tax = TaxName();
+    const QString tax = TaxNameToShow();
     Document& document = StartDocument(report, "GST Report.doc", tax + " Report");
     StoreHeadings(document, tax + " Report from " + PeriodText(period) + '\n' + AccountingMethodLine());
     document.StartTable({LeftColumn(3.75_in), RightColumn(1.75_in), RightColumn(1.75_in)});

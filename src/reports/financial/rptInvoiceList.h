@@ -5,7 +5,8 @@
 
 namespace duzo::reports {
 
-/// The invoices generated in a period, without the statements. "By date" is by the first day that each covers.
+/// The invoices generated in a period, without the statements. "By date" is by the first day that each
+/// covers.
 void PrintInvoiceList(Report& report, DateRange period, InvoiceListOrder order);
 
 } // namespace duzo::reports

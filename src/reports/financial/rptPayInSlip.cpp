@@ -71,8 +71,8 @@ void PrintPayInSlip(Report& report, BankingID banking)
                       "\nAccount name: " + stored["Bank_Account_Name"].Text() +
                       "\nAccount number: " + stored["Bank_Account_Number"].Text(),
                   PrintDate::Omitted);
-    document.StartTable({LeftColumn(1.1_in), LeftColumn(1.6_in), LeftColumn(1.45_in), LeftColumn(2_in),
-                         RightColumn(1.1_in)});
+    document.StartTable(
+        {LeftColumn(1.1_in), LeftColumn(1.6_in), LeftColumn(1.45_in), LeftColumn(2_in), RightColumn(1.1_in)});
 
     Money listed = stored["Cash_Banked"].Amount();
     AddAmount(document, "Cash", listed).Bold();

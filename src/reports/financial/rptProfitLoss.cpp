@@ -1,5 +1,6 @@
 #include "reports/financial/rptProfitLoss.h"
 
+#include "core/Tax.h"
 #include "reports/financial/modBreakdown.h"
 #include "reports/financial/modTaxedRows.h"
 
@@ -24,10 +25,10 @@ void AddSection(Document& document, const QString& heading, const Breakdown& bre
 
 void PrintProfitLoss(Report& report, DateRange period, Prices prices)
 {
-    const QString taxNote = (prices == Prices::IncludeTax ? "with " : "without ") + TaxName();
+    const QString taxNote = (prices == Prices::IncludeTax ? "with " : "without ") + TaxNameToShow();
     Document& document = StartDocument(report, "Profit Loss.doc", "Profit & Loss");
-    StoreHeadings(document,
-                  "Profit & Loss (" + taxNote + ") from " + PeriodText(period) + '\n' + AccountingMethodLine());
+    StoreHeadings(document, "Profit & Loss (" + taxNote + ") from " + PeriodText(period) + '\n' +
+                                AccountingMethodLine());
     document.StartTable({LeftColumn(5.25_in), RightColumn(2_in)});
     document.SetHeaderRow({"Account", "Amount"}).Bold();
 

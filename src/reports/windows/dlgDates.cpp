@@ -50,7 +50,8 @@ void dlgDates::AskAndReport(const QString& procedure, const std::function<void(D
 
 void dlgDates::ShowProfitLoss()
 {
-    AskAndReport("ShowProfitLoss", [](DateRange period) { ShowReport(PrintProfitLoss, period, Prices::IncludeTax); });
+    AskAndReport("ShowProfitLoss",
+                 [](DateRange period) { ShowReport(PrintProfitLoss, period, Prices::IncludeTax); });
 }
 
 void dlgDates::ShowProfitLossWithoutGST()
