@@ -13,7 +13,6 @@
 #include "diary/windows/frmDuzoAndPaymentChecker.h"
 #include "diary/windows/frmListOfDuzo.h"
 #include "diary/windows/frmSetJobPricesForMonthly.h"
-#include "platform/values/Failure.h"
 #include "quotes/windows/frmQuote.h"
 #include "reports/documents/windows/ClientDocuments.h"
 #include "reports/financial/rptDebtorCreditor.h"
@@ -38,11 +37,6 @@ namespace {
 
 using reports::ShowGuardedReport;
 using reports::ShowReport;
-
-Failure Unwired()
-{
-    return Failure("This window is not part of the program yet.");
-}
 
 class AppNavigator : public Navigator {
 public:
