@@ -1,7 +1,6 @@
 #include "Bench.h"
 
 #include "maintenance/modAutomaticBackups.h"
-#include "maintenance/modBackups.h"
 #include "maintenance/modRecalculation.h"
 #include "maintenance/modSortOut.h"
 #include "maintenance/windows/ExitBackups.h"
@@ -26,12 +25,17 @@ TEST_F(MaintenanceBench, OneExitBackup)
 {
     OpenLargeBook();
     SwitchBackup(AutomaticBackup::Daily, true);
-    const auto aLaterExit = [] {
+    // In turns, so that whatever else keeps the disk busy slows both alike.
+    std::vector<Duration> plainCopies;
+    const auto copyPlainlyAndStartAgain = [&] {
+        plainCopies.push_back(TimeOf([this] { CopyAndSync(gDatabasePath, Path("plain copy")); }));
         SetClock({Today(), Now().time.addSecs(1)});
         ConnectToDatabase();
     };
-    ReportRatio("maintenance: an exit backup, against a synced file copy", Median(aLaterExit, FinishUp),
-                Median([this] { CopyAndSync(gDatabasePath, Path("plain copy")); }), 2);
+    const Duration backup = Median(copyPlainlyAndStartAgain, FinishUp, 7);
+    std::ranges::sort(plainCopies);
+    ReportRatio("maintenance: an exit backup, against a synced file copy", backup,
+                plainCopies[plainCopies.size() / 2], 2);
 }
 
 /// What the command takes for each diary row of a book. Before each run its figures are spoilt, so that it
