@@ -53,6 +53,10 @@ TEST_F(Options, NothingIsWrittenWhileANumberIsMissing)
     EXPECT_EQ(ReadMessage(), "Please enter a value between 1 to 365.");
     EXPECT_EQ(GetFieldValue("infOptions.GST_Percentage").Text(), "0.1");
     EXPECT_EQ(gGSTRate.PercentText(), "10");
+
+    AnswerNext(Yes);
+    options.Press(Qt::Key_Escape);
+    EXPECT_FALSE(options.IsOpen()) << "A refused field must not keep the user from cancelling";
 }
 
 TEST_F(Options, OnlyAnEditOfTheDaysRebuildsTheSchedule)

@@ -25,6 +25,11 @@ public:
                      [](const ListItem& bank) { return GridRow{.key = bank.data, .cells = {bank.text}}; });
     }
 
+    std::vector<QWidget*> TabOrder(Button* close) const
+    {
+        return {fgList, close, txtBankName, cmdUpdate, cmdCancel, cmdDelete, cmdInsert};
+    }
+
 private:
     void ShowRow(int row) override { txtBankName->SetText(fgList->Value<QString>(row, 0)); }
     void ClearFields() override { txtBankName->SetText({}); }
@@ -45,7 +50,9 @@ void frmBanks::ShowYourself()
 
 frmBanks::frmBanks() : LookupWindow("frmBanks", "Banks", "&Cancel")
 {
-    Host(new BankEditor(this));
+    auto* editor = new BankEditor(this);
+    Host(editor);
+    SetTabOrder(editor->TabOrder(cmdClose));
 }
 
 } // namespace duzo::setup

@@ -36,7 +36,10 @@ public:
         });
     }
 
-    TextBox* const txtAccountName;
+    std::vector<QWidget*> TabOrder() const
+    {
+        return {txtAccountName, txtAccountNo, cmdInsert, cmdUpdate, cmdDelete, cmdCancel, fgList};
+    }
 
 private:
     enum { colName, colNumber };
@@ -76,6 +79,7 @@ private:
         return {Chosen<GLAccountID>(), mType, txtAccountName->Text(), txtAccountNo->Text()};
     }
 
+    TextBox* const txtAccountName;
     TextBox* const txtAccountNo;
     QString mType;
 };
@@ -102,7 +106,11 @@ frmGeneralLedgerAccounts::frmGeneralLedgerAccounts()
     SetPreferredSize(540, 540);
     revenue->LoadList();
     expense->LoadList();
-    SetFocus(revenue->txtAccountName);
+
+    std::vector<QWidget*> stops = revenue->TabOrder();
+    std::ranges::copy(expense->TabOrder(), std::back_inserter(stops));
+    stops.push_back(cmdClose);
+    SetTabOrder(std::move(stops));
 }
 
 } // namespace duzo::setup

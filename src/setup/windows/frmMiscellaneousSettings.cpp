@@ -23,6 +23,7 @@ frmMiscellaneousSettings::frmMiscellaneousSettings()
     LayOut();
     AddToolTips();
     SetCancelButton(cmdCancel);
+    cmdCancel->CausesValidation = false;
 
     OnValidate(txtGSTPercentage, [this] { return EnteredTaxRate().has_value(); });
     OnValidate(txtAutoScheduleDays, &frmMiscellaneousSettings::txtAutoScheduleDays_Validate);
@@ -178,7 +179,7 @@ void frmMiscellaneousSettings::cmdCloseAndSave_Click()
 
 void frmMiscellaneousSettings::cmdCancel_Click()
 {
-    if (!FormDataChanged(this) || ConfirmClosingUnsaved())
+    if (!FormDataChanged(this) || ConfirmClosingUnsaved(kProgramTitle))
         Close();
 }
 

@@ -33,6 +33,11 @@ public:
         }
     }
 
+    std::vector<QWidget*> TabOrder(Button* close) const
+    {
+        return {close, cmdInsert, cmdDelete, cmdCancel, cmdUpdate, txtPaymentMethod, fgList};
+    }
+
     Event<void(const QString& method)> Picked{this, "Picked"};
 
 private:
@@ -77,7 +82,7 @@ frmPaymentMethods::frmPaymentMethods(const QString& current)
     });
     Host(editor);
     SetPreferredSize(480, 520);
-    SetTabOrder({cmdClose});
+    SetTabOrder(editor->TabOrder(cmdClose));
 }
 
 } // namespace duzo::setup
