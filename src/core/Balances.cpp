@@ -7,8 +7,7 @@
 namespace duzo {
 namespace {
 
-const std::string kGroup = "(SELECT Client_ID AS Member FROM Clients WHERE Billing_Client_ID = ?1 "
-                           "OR (Client_ID = ?1 AND IFNULL(Billing_Client_ID, 0) <= 0))";
+const std::string kGroup = "(SELECT Client_ID AS Member FROM " + kClientsBilledTo + ")";
 
 Money GroupBalance(ClientID payer)
 {
@@ -42,20 +41,14 @@ void Recompute(ClientID payer)
     StoreBalance(payer, balance, balance.IsNegative() ? OldestUnpaidJob(payer) : DateTime{});
 }
 
-ClientID PayerIn(const Record& client)
-{
-    const auto payer = client["Billing_Client_ID"].As<ClientID>();
-    return payer ? payer : client["Client_ID"].As<ClientID>();
-}
-
 } // namespace
 
 ClientBillingInfo GetClientStatusAndBillingClient(ClientID client)
 {
     const auto row =
-        ExecuteSQL("SELECT Client_ID, Billing_Client_ID, Status FROM Clients WHERE Client_ID = ?", client)
+        ExecuteSQL("SELECT " + kPayerOfClient + " AS Payer, Status FROM Clients WHERE Client_ID = ?", client)
             .First();
-    return row ? ClientBillingInfo{client, PayerIn(*row), (*row)["Status"].Text()}
+    return row ? ClientBillingInfo{client, (*row)["Payer"].As<ClientID>(), (*row)["Status"].Text()}
                : ClientBillingInfo{client};
 }
 
