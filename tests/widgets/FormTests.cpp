@@ -17,7 +17,7 @@ public:
     {
         SetContents(Column{
             Fields{{"&Name", txtName, "Price", txtPrice}, {"Suburb", cmbSuburb, "Day", dtDay}},
-            txtNotes,
+            fraNotes->With(txtNotes),
             Row{chkPaid, Stretch, cmdSave, cmdClose},
         });
         SetDefaultButton(cmdSave);
@@ -36,6 +36,7 @@ public:
     AmountBox* txtPrice = new AmountBox(this, "txtPrice");
     ComboBox* cmbSuburb = new ComboBox(this, "cmbSuburb", {.typing = Typing::Complete});
     DatePicker* dtDay = new DatePicker(this, "dtDay");
+    Frame* fraNotes = new Frame(this, "fraNotes");
     MemoBox* txtNotes = new MemoBox(this, "txtNotes");
     CheckBox* chkPaid = new CheckBox(this, "chkPaid", "&Paid");
     Button* cmdSave = new Button(this, "cmdSave", "&Save");
@@ -55,10 +56,10 @@ protected:
     }
     ~Forms() override { driver.Unwind(); }
 
-    void ClickWithMouse(QWidget* control)
+    void ClickWithMouse(QWidget* control, QTest::MouseAction action = QTest::MouseClick)
     {
         Do([=] {
-            QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, {},
+            QTest::mouseEvent(action, control->window()->windowHandle(), Qt::LeftButton, {},
                               control->mapTo(control->window(), QPoint(8, control->height() / 2)));
         });
     }
@@ -79,6 +80,7 @@ TEST_F(Forms, AFieldsCheckRefusesTheMouseTheKeysAndTheButton)
     };
     window.Type("txtPrice", "-x-");
     tryToLeave();
+    ClickWithMouse(form.txtName, QTest::MouseDClick);
     EXPECT_EQ(window.Text("txtPrice"), "-");
     EXPECT_EQ(QApplication::focusWidget(), form.txtPrice);
     EXPECT_FALSE(window.IsTicked("chkPaid"));
@@ -153,6 +155,57 @@ TEST_F(Forms, AnEditableListCompletesAndCanHoldATextOfItsOwn)
     EXPECT_EQ(form.cmbSuburb->ListIndex(), std::nullopt);
     EXPECT_EQ(AutoCompleteCombo(form.cmbSuburb, "Boronia", true), "Box Hill");
     EXPECT_EQ(form.cmbSuburb->ListIndex(), 2);
+}
+
+TEST_F(Forms, LeavingAListChoosesTheItemOfATypedTextButNotOfALoadedOne)
+{
+    form.cmbSuburb->SetText("Kew");
+    Do([this] { SetFocus(form.cmbSuburb); });
+    window.Press(Qt::Key_Tab).Press(Qt::Key_Backtab).Press(Qt::Key_Return);
+    EXPECT_THAT(form.log, ElementsAre("saved"));
+
+    window.Type("cmbSuburb", "Kewx").Press(Qt::Key_Backspace).Press(Qt::Key_Tab);
+    EXPECT_EQ(form.cmbSuburb->ListIndex(), 0);
+}
+
+TEST_F(Forms, AValueLoadedIntoTheFocusedFieldIsTypedOver)
+{
+    const auto typeKeys = [](const char* keys) {
+        Do([=] { QTest::keyClicks(QApplication::focusWidget(), keys); });
+    };
+    form.txtName->SetText("Ng");
+    typeKeys("Li");
+    EXPECT_EQ(window.Text("txtName"), "Li");
+
+    Do([this] { SetFocus(form.cmbSuburb); });
+    form.cmbSuburb->Select(0);
+    typeKeys("b");
+    EXPECT_EQ(window.Text("cmbSuburb"), "Box Hill");
+}
+
+TEST_F(Forms, AListLimitedToItsItemsTakesNoStrayLetterInTheMiddle)
+{
+    ComboBox list(nullptr, "cmbStatus", {.typing = Typing::LimitToList});
+    LoadComboItems(&list, QStringList{"Active", "Cancelled"});
+    list.Select(0);
+    QTest::keyClicks(&list, "cz");
+    EXPECT_EQ(list.Text(), "Cancelled");
+    EXPECT_EQ(list.ListIndex(), 1);
+}
+
+TEST_F(Forms, TheKeysStillWorkAfterTheFocusedFrameIsDisabled)
+{
+    window.Type("txtNotes", "Gate");
+    Do([this] { form.fraNotes->setEnabled(false); });
+    window.Press(Qt::Key_Escape);
+    EXPECT_FALSE(window.IsOpen());
+}
+
+TEST_F(Forms, CtrlF4ClosesTheTabEvenFromADatePicker)
+{
+    Do([this] { SetFocus(form.dtDay); });
+    window.Press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_FALSE(window.IsOpen());
 }
 
 TEST_F(Forms, ATypedDateCountsBeforeTheButtonOrIsRefused)

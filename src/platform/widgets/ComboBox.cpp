@@ -40,6 +40,13 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, ComboOptions options)
         setCompleter(nullptr);
         lineEdit()->setMaxLength(kLongestText);
         connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::TextEdited);
+        // On leaving, Qt chooses the item that the text names. That is right only for a text just typed:
+        // passing through a loaded suburb must not replace the post code beside it.
+        disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
+        connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
+            if (!mIndex && lineEdit()->isModified() && findText(mText) >= 0)
+                setCurrentIndex(findText(mText));
+        });
     }
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -94,6 +101,9 @@ void ComboBox::SetText(const QString& text)
 
 void ComboBox::Show(std::optional<int> index, const QString& text)
 {
+    // A field that has just been entered stays ready to be typed over.
+    const bool untouched =
+        isEditable() && window()->focusWidget() == this && UnselectedText(*lineEdit()).isEmpty();
     Quietly([&] {
         if (!isEditable())
             setPlaceholderText(index ? QString() : text);
@@ -103,6 +113,8 @@ void ComboBox::Show(std::optional<int> index, const QString& text)
             lineEdit()->setCursorPosition(0);
         }
     });
+    if (untouched)
+        lineEdit()->selectAll();
 }
 
 void ComboBox::Take(std::optional<int> index, const QString& text, Origin origin)
@@ -135,9 +147,11 @@ ComboBox::Completion ComboBox::Complete(QString typed, bool limitToList) const
 void ComboBox::TextEdited(const QString& typed)
 {
     const int cursor = lineEdit()->cursorPosition();
-    const bool completes = mOptions.typing != Typing::Free && !mErasing && cursor == typed.size();
+    const bool limited = mOptions.typing == Typing::LimitToList;
+    const bool completes =
+        !mErasing && (limited || (mOptions.typing == Typing::Complete && cursor == typed.size()));
     const auto [index, kept] =
-        completes ? Complete(typed, mOptions.typing == Typing::LimitToList) : Completion{std::nullopt, typed};
+        completes ? Complete(typed.left(cursor), limited) : Completion{std::nullopt, typed};
     const QString text = index ? mItems[*index].text : kept;
     if (index != mIndex || text != typed) {
         Show(index, text);
@@ -146,6 +160,7 @@ void ComboBox::TextEdited(const QString& typed)
                                      static_cast<int>(text.size() - kept.size()));
         else
             lineEdit()->setCursorPosition(cursor);
+        lineEdit()->setModified(true);
     }
     Take(index, text, Origin::User);
 }

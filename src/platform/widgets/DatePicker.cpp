@@ -11,12 +11,53 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QWidgetAction>
 
 namespace duzo {
 namespace {
 
 constexpr int kArrowWidth = 22;
+
+QIcon MonthArrow(qreal turn)
+{
+    constexpr int kSide = 18;
+    constexpr int kSharpness = 2;
+    QPixmap picture(QSize(kSide, kSide) * kSharpness);
+    picture.setDevicePixelRatio(kSharpness);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.translate(kSide / 2, kSide / 2);
+    painter.rotate(turn);
+    PaintChevron(painter, {-kSide / 2, -kSide / 2, kSide, kSide}, Qt::DownArrow, Qt::white);
+    painter.end();
+    return QIcon(picture);
+}
+
+QCalendarWidget* NewCalendar(QWidget* parent, QDate day)
+{
+    auto* calendar = new QCalendarWidget(parent);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setSelectedDate(day);
+    calendar->setMinimumSize(QSize(18, 14) * calendar->fontMetrics().height());
+
+    QTextCharFormat weekend;
+    weekend.setForeground(Look::kWarningInk);
+    for (const Qt::DayOfWeek weekday : {Qt::Saturday, Qt::Sunday})
+        calendar->setWeekdayTextFormat(weekday, weekend);
+    QTextCharFormat marked;
+    marked.setFontWeight(QFont::Bold);
+    marked.setFontUnderline(true);
+    calendar->setDateTextFormat(Today(), marked);
+
+    for (const auto& [name, turn] :
+         {std::pair{"qt_calendar_prevmonth", 90}, {"qt_calendar_nextmonth", -90}}) {
+        if (auto* button = calendar->findChild<QToolButton*>(name))
+            button->setIcon(MonthArrow(turn));
+    }
+    return calendar;
+}
 
 } // namespace
 
@@ -112,14 +153,8 @@ void DatePicker::paintEvent(QPaintEvent* event)
 void DatePicker::OpenCalendar()
 {
     auto* popup = new QMenu(this);
-    auto* calendar = new QCalendarWidget(popup);
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar->setFirstDayOfWeek(Qt::Monday);
-    calendar->setSelectedDate(StartingDay());
-    QTextCharFormat marked;
-    marked.setFontWeight(QFont::Bold);
-    marked.setFontUnderline(true);
-    calendar->setDateTextFormat(Today(), marked);
+    popup->setContentsMargins(1, 1, 1, 1); // or the calendar would cover its edge
+    QCalendarWidget* calendar = NewCalendar(popup, StartingDay());
 
     const auto pick = [this, popup](QDate day) {
         // The popup must outlive the handlers, which may ask a question.

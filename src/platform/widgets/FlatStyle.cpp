@@ -210,6 +210,13 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
     if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
         bar && element == CE_ProgressBarContents)
         return DrawProgress(*bar, *painter);
+    if (const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        list && element == CE_ComboBoxLabel) {
+        // A text with no item behind it is a value like any other; Qt would dim it as a mere prompt.
+        QStyleOptionComboBox label = *list;
+        label.palette.setBrush(QPalette::ButtonText, label.palette.text());
+        return QProxyStyle::drawControl(element, &label, painter, widget);
+    }
     if (element == CE_PushButtonLabel && IsMainButton(*option)) {
         QStyleOptionButton label = *qstyleoption_cast<const QStyleOptionButton*>(option);
         label.palette.setColor(QPalette::ButtonText, Qt::white);
@@ -264,8 +271,12 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     const int controlHeight = line + 12;
     switch (type) {
     case CT_PushButton: {
-        // A caption of a few signs, such as "...", makes a small button.
-        const bool small = contents.width() < line * 1.2;
+        // A caption of a few signs, such as "...", makes a small button; a short word, such as "No", does
+        // not.
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const auto isLetter = [](QChar sign) { return sign.isLetter(); };
+        const bool isWord = button && std::ranges::count_if(button->text, isLetter) > 1;
+        const bool small = !isWord && contents.width() < line * 1.2;
         return {small ? controlHeight + 2 : std::max(contents.width() + 24, line * 5),
                 std::max(controlHeight, contents.height() + 10)};
     }
@@ -309,6 +320,7 @@ int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
     switch (hint) {
     case SH_ComboBox_Popup: // a scrolling list, not a menu as tall as the screen
     case SH_ComboBox_AllowWheelScrolling:
+    case SH_TabBar_AllowWheelScrolling: // would turn the page with a field unchecked
     case SH_DialogButtonBox_ButtonsHaveIcons:
     case SH_EtchDisabledText:
         return 0;

@@ -90,7 +90,9 @@ void GridInput::MouseDown(const QPoint& point)
     const auto button = ButtonAt(point);
     if (!cell.isValid()) {
         mGrid.CommitEdit();
-    } else if (mGrid.GoTo(cell.row(), cell.column())) {
+    } else if (mGrid.GoTo(cell.row(), cell.column()) &&
+               QApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+        // Had a handler asked a question, the button would be up by now, and no release would end the press.
         mPress = Press{point, cell.row(), cell.column(), button, mGrid.mModel->Revision()};
         mPainter.PointAt(button, true);
     }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTabBar>
+#include <QTimer>
 #include <QWindow>
 
 namespace duzo {
@@ -59,13 +60,28 @@ QWidget* WidgetUnder(const QWindow* window, const QMouseEvent& event)
     return nullptr;
 }
 
-/// True when the press must go no further.
-bool FilterPress(const QWindow* window, const QMouseEvent& event)
+/// The control to which a press gives the focus, if any.
+QWidget* PressedControl(const QWindow* window, const QMouseEvent& event)
 {
     QWidget* control = ControlOf(WidgetUnder(window, event));
     if (!control || !control->isEnabled() || QApplication::activePopupWidget())
-        return false;
-    if (!(control->focusPolicy() & Qt::ClickFocus) && !qobject_cast<QTabBar*>(control))
+        return nullptr;
+    return (control->focusPolicy() & Qt::ClickFocus) || qobject_cast<QTabBar*>(control) ? control : nullptr;
+}
+
+/// A double click follows its own press. True when that did not leave the focus on the control.
+bool FilterDoubleClick(const QWindow* window, const QMouseEvent& event)
+{
+    const QWidget* control = PressedControl(window, event);
+    Form* form = Form::Holding(control);
+    return form && form->Focus().Current() != control;
+}
+
+/// True when the press must go no further.
+bool FilterPress(const QWindow* window, const QMouseEvent& event)
+{
+    QWidget* control = PressedControl(window, event);
+    if (!control)
         return false;
     const QPointer<QWidget> stillThere(control);
     if (!RequestFocus(control, Qt::MouseFocusReason) || !stillThere)
@@ -96,9 +112,22 @@ bool FilterKey(QWidget* receiver, QKeyEvent& event)
     return target.control || !form->KeyPreview.RaiseGuarded(event);
 }
 
-/// Qt moves the focus by itself too: between option buttons, and away from a control that is hidden.
-void FollowFocus(QWidget*, QWidget* now)
+/// When a whole frame is disabled, Qt leaves the focus nowhere, and the window would hear no more keys.
+/// Its other controls are still being disabled just now, so the next stop is looked for afterwards.
+void RecoverFocus(Form* form)
 {
+    QTimer::singleShot(0, form, [form] {
+        if (form == Form::Front() && !form->window()->focusWidget())
+            Guarded(form, "Activate", [form] { form->ShowOrBringToFront(); });
+    });
+}
+
+/// Qt moves the focus by itself too: between option buttons, and away from a control that is hidden.
+void FollowFocus(QWidget* former, QWidget* now)
+{
+    if (Form* left = now ? nullptr : Form::Holding(former); left && !former->isEnabled())
+        return RecoverFocus(left);
+
     Form* form = Form::Holding(now);
     if (!form || form != Form::Front() || now == form || form->window() != now->window())
         return;
@@ -119,6 +148,9 @@ public:
             // The window sees a press before Qt gives the focus to the widget under it.
             return watched->isWindowType() &&
                    FilterPress(static_cast<QWindow*>(watched), *static_cast<QMouseEvent*>(event));
+        case QEvent::MouseButtonDblClick:
+            return watched->isWindowType() &&
+                   FilterDoubleClick(static_cast<QWindow*>(watched), *static_cast<QMouseEvent*>(event));
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
             return watched->isWidgetType() &&

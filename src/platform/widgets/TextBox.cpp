@@ -53,11 +53,15 @@ void TextBox::SetText(const QString& text)
 {
     if (text == mText)
         return;
+    // A field that has just been entered stays ready to be typed over.
+    const bool untouched = window()->focusWidget() == this && UnselectedText(*this).isEmpty();
     Quietly([&] {
         const int longest = mOptions.maxLength > 0 ? mOptions.maxLength : kQtsLongestText;
         setMaxLength(std::max(longest, static_cast<int>(text.size())));
         setText(text);
-        if (!hasFocus())
+        if (untouched)
+            selectAll();
+        else if (!hasFocus())
             setCursorPosition(0);
     });
     TakeText(text, Origin::Code);

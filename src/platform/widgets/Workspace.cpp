@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QShortcut>
 
 namespace duzo {
 namespace {
@@ -74,7 +75,17 @@ Workspace::Workspace(QWidget* parent) : QTabWidget(parent)
     setTabsClosable(true);
     setFocusPolicy(Qt::NoFocus);
     tabBar()->setFocusPolicy(Qt::NoFocus);
-    connect(this, &QTabWidget::tabCloseRequested, this, [this](int tab) { FormAt(tab)->RequestClose(); });
+    connect(this, &QTabWidget::tabCloseRequested, this, [this](int tab) {
+        Form* form = FormAt(tab);
+        if (form->QueryClose.IsHandled())
+            setCurrentIndex(tab); // so that the user sees which window is asking
+        form->RequestClose();
+    });
+    // As a shortcut it is seen before a list or date picker, to which F4 means something else.
+    new QShortcut(Qt::CTRL | Qt::Key_F4, this, this, [this] {
+        if (count() > 0)
+            FormAt(currentIndex())->RequestClose();
+    });
     connect(this, &QTabWidget::currentChanged, this, [this](int tab) {
         if (!mRearranging && tab >= 0)
             FormAt(tab)->ComeToFront();
@@ -142,8 +153,6 @@ Form* Workspace::FormAt(int tab) const
 
 void Workspace::keyPressEvent(QKeyEvent* event)
 {
-    if (count() > 0 && event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_F4)
-        return FormAt(currentIndex())->RequestClose();
     const int step = event->matches(QKeySequence::NextChild)       ? 1
                      : event->matches(QKeySequence::PreviousChild) ? -1
                                                                    : 0;
