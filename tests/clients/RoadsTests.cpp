@@ -1,23 +1,13 @@
 // The roads from the clients' windows into the editors and reports of other subjects.
 
 #include "ClientWindowTest.h"
-#include "platform/paper/windows/DocumentPreview.h"
-#include "support/documents/Documents.h"
+#include "support/documents/Previews.h"
 
 namespace duzo::clients {
 namespace {
 
 using testing::Not;
 using ClientRoads = ClientWindowTest;
-
-/// Reads the report, and closes it.
-std::string ReadReport(const Window& viewer)
-{
-    const Document& document = viewer.Control<DocumentPreview>("pvwDocument").Shown();
-    const QStringList lines = Paragraphs(document) + TableRows(document);
-    viewer.CloseBox();
-    return lines.join('\n').toStdString();
-}
 
 TEST_F(ClientRoads, AJobMarkedDoneInItsEditorIsOwedAtOnce)
 {
