@@ -130,10 +130,11 @@ void QuoteDetailsFrame::cmdAddAService_Click()
 {
     if (mServiceTabs.size() == 1 && !cmbService->ListIndex()) {
         Inform(kSelectAService, kProgramTitle);
-        return SetFocus(cmbService);
+    } else {
+        mServiceTabs.emplace_back();
+        tabServices->Select(tabServices->addTab("New service..."));
     }
-    mServiceTabs.emplace_back();
-    tabServices->Select(tabServices->addTab("New service..."));
+    SetFocus(cmbService);
 }
 
 void QuoteDetailsFrame::cmdRemoveService_Click()
