@@ -157,6 +157,7 @@ TEST_F(Appointments, ClosingOrDeletingOneRefreshesTheDiaryAndTheClientWindow)
     window.Click("cmdDeleteJob");
     EXPECT_EQ(CountRows("Diary") + CountRows("Diary_Services"), 0);
     EXPECT_EQ(day.RowCount() + future.RowCount(), 0);
+    EXPECT_EQ(Front("frmClients").Focused(), "grdFutureDuzo");
 }
 
 TEST_F(Appointments, OneThatHasGoneTakesNoLineAndCanBeClosedButNotOpened)

@@ -23,9 +23,9 @@ TEST_F(QuoteJourney, AProspectIsQuotedForThreeServicesMadeActiveScheduledAndInvo
     window.Pick("tabServices", "Pruning").Type("txtPrice", "99.9");
     EXPECT_THAT(ReadReport(window.Click("cmdPrint")),
                 AllOf(HasSubstr("Ann Lee"), HasSubstr("Mowing|Front and back|$55.00"),
-                      HasSubstr("Total quote price||$170.40")));
+                      HasSubstr("Total quote price|$170.40")));
     EXPECT_THAT(ReadReport(window.Tick("chkPricesExcludeGST").Click("cmdPrint")),
-                AllOf(HasSubstr("Pruning||$90.82|$9.08"), HasSubstr("Total quote price||$154.91|$15.49")));
+                AllOf(HasSubstr("Pruning||$90.82|$9.08"), HasSubstr("Total quote price|$154.91|$15.49")));
 
     AnswerNext(Yes);
     window.Click("cmdMakeActive");

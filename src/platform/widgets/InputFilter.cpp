@@ -1,6 +1,7 @@
 #include "platform/widgets/InputFilter.h"
 
 #include "platform/widgets/Form.h"
+#include "platform/widgets/Workspace.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -127,6 +128,8 @@ void FollowFocus(QWidget* former, QWidget* now)
 {
     if (Form* left = now ? nullptr : Form::Holding(former); left && !former->isEnabled())
         return RecoverFocus(left);
+    if (Workspace::Current() && Workspace::Current()->IsRearranging())
+        return;
 
     Form* form = Form::Holding(now);
     if (!form || form != Form::Front() || now == form || form->window() != now->window())

@@ -21,6 +21,9 @@ public:
     /// What stands below the program's name while no window is open.
     void SetSubtitle(const QString& subtitle);
 
+    /// A tab is coming, going or being turned to. Where Qt puts the focus meanwhile is not the user's choice.
+    bool IsRearranging() const { return mRearranging; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
