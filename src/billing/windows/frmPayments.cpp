@@ -3,28 +3,12 @@
 #include "billing/modPaymentJobs.h"
 #include "billing/windows/dlgPaymentDuzo.h"
 #include "core/Balances.h"
-#include "core/Choices.h"
 #include "core/Tax.h"
 #include "core/windows/Navigator.h"
 #include "core/windows/Questions.h"
-#include "platform/values/Text.h"
+#include "core/windows/TypedAmounts.h"
 
 namespace duzo::billing {
-namespace {
-
-Money AmountIn(const AmountBox* box)
-{
-    return box->Amount().value_or(Money());
-}
-
-/// A text that is no number is left for the user to see.
-void ShowAsCurrency(AmountBox* box)
-{
-    if (box->Amount() || box->Text().isEmpty())
-        box->SetAmount(AmountIn(box));
-}
-
-} // namespace
 
 PaymentID frmPayments::ShowPayment(ClientID client, PaymentID payment, Money amount, DiaryID job)
 {
@@ -76,18 +60,18 @@ void frmPayments::ConnectHandlers()
 {
     OnClick(cmbClient, &frmPayments::FillChequeDetailsFromLastPayment);
     OnValidate(txtAmount, [this] {
-        ShowAsCurrency(txtAmount);
+        ShowAsCurrency(txtAmount, Money());
         WorkOutTax();
         return true;
     });
     OnValidate(txtGST, [this] {
-        ShowAsCurrency(txtGST);
+        ShowAsCurrency(txtGST, Money());
         return true;
     });
     OnClick(chkTaxExempt, &frmPayments::WorkOutTax);
     OnChange(cmbPaymentMethod,
-             [this] { ShowFrame(fraCheque, SameText(cmbPaymentMethod->Text(), PaymentMethod::Cheque)); });
-    OnClick(cmdShowPaymentMethods, &frmPayments::cmdShowPaymentMethods_Click);
+             [this] { ShowFrame(fraCheque, cmbPaymentMethod->IsCheque()); });
+    OnClick(cmdShowPaymentMethods, [this] { cmbPaymentMethod->OpenPicker(); });
     On(fraJobs->grdDuzoPaidFor->DblClick,
        [this] { Navigate().OpenJob(fraJobs->grdDuzoPaidFor->CurrentKey<DiaryID>().value(), {}); });
     OnClick(fraJobs->cmdChangeDuzoPaidFor, &frmPayments::cmdChangeDuzoPaidFor_Click);
@@ -108,7 +92,7 @@ void frmPayments::ShowFrame(Frame* frame, bool shown)
 
 void frmPayments::SetNewPaymentDefaults(ClientID client, Money amount)
 {
-    LoadMethods();
+    cmbPaymentMethod->Load();
     AutoCompleteCombo(cmbPaymentMethod, PaymentMethod::Cash, true);
     LoadComboItems(cmbClient, PayerChoices());
     SelectComboByItemData(cmbClient, GetClientStatusAndBillingClient(client).billingClient);
@@ -127,9 +111,9 @@ void frmPayments::LoadPayment(const Payment& payment)
         dtpPaymentDate->SetDate(payment.received.day);
         mTimeReceived = payment.received.time;
     }
-    mStoredMethod = payment.method.isEmpty() ? PaymentMethod::Cash : payment.method.toUpper();
-    LoadMethods();
-    cmbPaymentMethod->SelectText(mStoredMethod);
+    const QString method = payment.method.isEmpty() ? PaymentMethod::Cash : payment.method;
+    cmbPaymentMethod->KeepOnOffer(method);
+    cmbPaymentMethod->SelectText(method);
     fraCheque->ShowDetailsOf(payment);
     txtNotes->SetText(payment.notes);
 }
@@ -142,14 +126,6 @@ void frmPayments::MarkAsMissing()
     fraPaymentDetails->setTitle("PAYMENT RECORD DOESN'T EXIST!");
 }
 
-void frmPayments::LoadMethods()
-{
-    ListItems methods = PaymentMethodChoices();
-    if (!mStoredMethod.isEmpty() && std::ranges::count(methods, mStoredMethod, &ListItem::text) == 0)
-        methods.push_back({mStoredMethod});
-    LoadComboItems(cmbPaymentMethod, std::move(methods));
-}
-
 void frmPayments::FillChequeDetailsFromLastPayment()
 {
     if (mCurrentPaymentID || !cmbClient->ListIndex())
@@ -158,15 +134,6 @@ void frmPayments::FillChequeDetailsFromLastPayment()
         LastPaymentOf(cmbClient->CurrentKey<ClientID>()).value_or(Payment{.method = PaymentMethod::Cash});
     AutoCompleteCombo(cmbPaymentMethod, last.method, true);
     fraCheque->ShowAccountOf(last);
-}
-
-void frmPayments::cmdShowPaymentMethods_Click()
-{
-    const QString method =
-        Navigate().PickPaymentMethod(cmbPaymentMethod->ListIndex() ? cmbPaymentMethod->Text() : "");
-    LoadMethods();
-    if (!cmbPaymentMethod->SelectText(method))
-        AutoCompleteCombo(cmbPaymentMethod, method, true);
 }
 
 void frmPayments::WorkOutTax()

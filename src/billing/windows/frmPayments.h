@@ -2,6 +2,7 @@
 
 #include "billing/windows/ChequeFrame.h"
 #include "billing/windows/PaidJobsFrame.h"
+#include "core/windows/PaymentMethodList.h"
 
 namespace duzo::billing {
 
@@ -24,9 +25,7 @@ private:
     void LoadPayment(const Payment& payment);
     void MarkAsMissing();
 
-    void LoadMethods();
     void FillChequeDetailsFromLastPayment();
-    void cmdShowPaymentMethods_Click();
     void WorkOutTax();
     void cmdShowDuzo_Click();
 
@@ -40,7 +39,6 @@ private:
     PaymentID mCurrentPaymentID;
     DiaryID mPaymentForDiaryID;
     QTime mTimeReceived{0, 0}; ///< not shown, but it places the payment among those of its day
-    QString mStoredMethod;     ///< stays on offer even when the list of methods has lost it
 
     Frame* fraPaymentDetails = new Frame(this, "fraPaymentDetails", "Payment details");
     ComboBox* cmbClient = new ComboBox(this, "cmbClient", {.typing = Typing::LimitToList});
@@ -48,7 +46,7 @@ private:
     AmountBox* txtGST = new AmountBox(this, "txtGST");
     CheckBox* chkTaxExempt = new CheckBox(this, "chkTaxExempt", "Tax Exempt?");
     DatePicker* dtpPaymentDate = new DatePicker(this, "dtpPaymentDate");
-    ComboBox* cmbPaymentMethod = new ComboBox(this, "cmbPaymentMethod", {.typing = Typing::LimitToList});
+    PaymentMethodList* cmbPaymentMethod = new PaymentMethodList(this, "cmbPaymentMethod");
     Button* cmdShowPaymentMethods = new Button(this, "cmdShowPaymentMethods", "...", "Payment methods");
     MemoBox* txtNotes = new MemoBox(this, "txtNotes", 2);
     ChequeFrame* fraCheque = new ChequeFrame(this);
