@@ -7,6 +7,7 @@
 #include "core/windows/Navigator.h"
 #include "core/windows/Questions.h"
 #include "core/windows/TypedAmounts.h"
+#include "platform/widgets/Refit.h"
 
 namespace duzo::billing {
 
@@ -70,7 +71,7 @@ void frmPayments::ConnectHandlers()
     });
     OnClick(chkTaxExempt, &frmPayments::WorkOutTax);
     OnChange(cmbPaymentMethod,
-             [this] { ShowFrame(fraCheque, cmbPaymentMethod->IsCheque()); });
+             [this] { ShowAndRefit(fraCheque, cmbPaymentMethod->IsCheque()); });
     OnClick(cmdShowPaymentMethods, [this] { cmbPaymentMethod->OpenPicker(); });
     On(fraJobs->grdDuzoPaidFor->DblClick,
        [this] { Navigate().OpenJob(fraJobs->grdDuzoPaidFor->CurrentKey<DiaryID>().value(), {}); });
@@ -79,15 +80,6 @@ void frmPayments::ConnectHandlers()
     OnClick(cmdSaveOnly, &frmPayments::cmdSaveOnly_Click);
     OnClick(cmdCancel, &frmPayments::cmdCancel_Click);
     On(QueryClose, [this] { return !FormDataChanged(this) || ConfirmClosingUnsaved(); });
-}
-
-void frmPayments::ShowFrame(Frame* frame, bool shown)
-{
-    if (frame->isHidden() != shown)
-        return;
-    frame->setVisible(shown);
-    layout()->activate();
-    resize(width(), sizeHint().height());
 }
 
 void frmPayments::SetNewPaymentDefaults(ClientID client, Money amount)
@@ -143,7 +135,7 @@ void frmPayments::WorkOutTax()
 
 void frmPayments::cmdShowDuzo_Click()
 {
-    ShowFrame(fraJobs, true);
+    ShowAndRefit(fraJobs, true);
     SetFocus(fraJobs->cmdChangeDuzoPaidFor);
     cmdShowDuzo->hide();
 }

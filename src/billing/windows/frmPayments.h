@@ -18,8 +18,6 @@ private:
 
     void LayOut();
     void ConnectHandlers();
-    /// Shows or hides a frame, and has the window grow or shrink by it.
-    void ShowFrame(Frame* frame, bool shown);
 
     void SetNewPaymentDefaults(ClientID client, Money amount);
     void LoadPayment(const Payment& payment);
