@@ -1,5 +1,10 @@
 #include "app/Menus.h"
 
+#include "accounts/windows/dlgExpenses.h"
+#include "accounts/windows/frmBanking.h"
+#include "accounts/windows/frmChequeReconciliation.h"
+#include "accounts/windows/frmPurchasesList.h"
+#include "accounts/windows/frmSuppliers.h"
 #include "billing/windows/dlgDebtorsOptions.h"
 #include "billing/windows/dlgInvoiceList.h"
 #include "billing/windows/frmDebtors.h"
@@ -88,6 +93,11 @@ MenuItem FinancialMenu()
         {"Payments received", "mnuPaymentsList", billing::frmPaymentsList::ShowYourself},
         {"Debtors/Creditors", "mnuDebtors", billing::frmDebtors::ShowYourself},
         {"Duzo", "mnuDuzo", diary::frmDuzoList::ShowYourself},
+        kSeparator,
+        {"Banking", "mnuBanking", accounts::frmBanking::ShowYourself},
+        {"Che&que reconciliation", "mnuChequeReconciliation", accounts::frmChequeReconciliation::ShowYourself},
+        {"Purchases made", "mnuPurchasesList", accounts::frmPurchasesList::ShowYourself},
+        {"Suppliers", "mnuFinancialSuppliers", accounts::frmSuppliers::ShowYourself, "Suppliers"},
     });
 }
 
@@ -109,6 +119,7 @@ MenuItem ReportsMenu()
         {"Payments received", "mnuPaymentsReceived", reports::dlgDateWithClients::ShowPaymentsReceived,
             "Payments Received"},
         {"Invoice list", "mnuInvoiceList", billing::dlgInvoiceList::ShowYourself, "Invoice List"},
+        {"Purchases made", "mnuPurchasesReport", accounts::dlgExpenses::ShowYourself},
         {"Debtors/Creditors", "mnuDebtorsReport", billing::dlgDebtorsOptions::ShowYourself},
         kSeparator,
         {"Send Documents", "mnuSendDocuments", webservice::frmEmailingServices::ShowYourself, "Send Documents"},

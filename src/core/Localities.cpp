@@ -8,7 +8,8 @@ namespace {
 std::vector<Locality> LocalitiesOf(const std::string& table)
 {
     // With MIN, the other columns come from the row that holds the minimum.
-    return ExecuteSQL("SELECT Suburb, Post_Code, MIN(rowid) FROM " + table + " WHERE Suburb <> '' GROUP BY Suburb ORDER BY Suburb")
+    return ExecuteSQL("SELECT Suburb, Post_Code, MIN(rowid) FROM " + table +
+                      " WHERE Suburb <> '' GROUP BY Suburb ORDER BY Suburb")
         .Map([](const Record& row) {
             return Locality{row[0].Text(), row[1].Text().toUpper()};
         });

@@ -70,8 +70,7 @@ void frmPayments::ConnectHandlers()
         return true;
     });
     OnClick(chkTaxExempt, &frmPayments::WorkOutTax);
-    OnChange(cmbPaymentMethod,
-             [this] { ShowAndRefit(fraCheque, cmbPaymentMethod->IsCheque()); });
+    OnChange(cmbPaymentMethod, [this] { ShowAndRefit(fraCheque, cmbPaymentMethod->IsCheque()); });
     OnClick(cmdShowPaymentMethods, [this] { cmbPaymentMethod->OpenPicker(); });
     On(fraJobs->grdDuzoPaidFor->DblClick,
        [this] { Navigate().OpenJob(fraJobs->grdDuzoPaidFor->CurrentKey<DiaryID>().value(), {}); });
