@@ -13,6 +13,7 @@
 #include "diary/windows/frmDuzoAndPaymentChecker.h"
 #include "diary/windows/frmListOfDuzo.h"
 #include "diary/windows/frmSetJobPricesForMonthly.h"
+#include "import/windows/CarryOverOffer.h"
 #include "quotes/windows/frmQuote.h"
 #include "reports/documents/windows/ClientDocuments.h"
 #include "reports/financial/rptDebtorCreditor.h"
@@ -189,6 +190,13 @@ public:
     void PrintPurchases(DateRange days, PurchaseOrder order) override
     {
         ShowGuardedReport("PrintPurchases", reports::PrintPurchases, days, order);
+    }
+
+    // Import
+
+    std::optional<QString> CarryOverIfJet(const QString& path) override
+    {
+        return importing::CarryOverIfJet(path);
     }
 
     // The program

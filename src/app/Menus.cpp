@@ -20,6 +20,10 @@
 #include "diary/windows/frmDiary.h"
 #include "diary/windows/frmDuzoAndPaymentChecker.h"
 #include "diary/windows/frmDuzoList.h"
+#include "import/windows/frmConvK12RK1.h"
+#include "import/windows/frmCopyFromXRV.h"
+#include "import/windows/frmInitialSetup_ClientDetails.h"
+#include "import/windows/frmInitialSetup_Schedules.h"
 #include "maintenance/windows/MaintenanceCommands.h"
 #include "maintenance/windows/UploadCommand.h"
 #include "maintenance/windows/frmAutomaticBackupSystem.h"
@@ -144,10 +148,27 @@ MenuItem NameFormatMenu()
     });
 }
 
+MenuItem DataEditingMenu()
+{
+    return Menu("Data editing", {
+        {"Fix client details", "mnuFixClientDetails", importing::frmInitialSetup_ClientDetails::ShowYourself},
+        {"Schedule clients", "mnuScheduleClients", importing::frmInitialSetup_Schedules::ShowYourself},
+    });
+}
+
+MenuItem ImportMenu()
+{
+    return Menu("Import data from somewhere", {
+        {"Import from Kestro's One", "mnuFunctionsImportFromKestrosOne", importing::frmConvK12RK1::DoYourStuff},
+    });
+}
+
 MenuItem FunctionsMenu()
 {
     return Menu("Fu&nctions", {
         BackupMenu(),
+        DataEditingMenu(),
+        SwitchedOff(ImportMenu()),
         {"Reschedule", "mnuReschedule", scheduling::frmReschedule::ShowYourself, "Reschedule"},
         {"List of clients with job scheduling problem", "mnuSchedulingProblems",
             [] { scheduling::frmListOfClientsWithSchedulingProblem::CheckClientSchedules(true); },
@@ -170,6 +191,7 @@ MenuItem FunctionsMenu()
         {"Set db version", "mnuSetDBVersion", maintenance::SetDBVersion},
         {"Register Components", "mnuEnroller", maintenance::StartEnroller, "Register Components"},
         kSeparator,
+        {"Download data from Kestro's Online...", "mnuDownloadFromXRV", importing::frmCopyFromXRV::ShowYourself},
         {.caption = "Upload database to XRV4 Server", .name = "mnuUploadDatabase",
             .command = maintenance::UploadDatabase, .isEnabled = [] { return gServerConnected; }},
         {"Reconnect to Internet", "mnuReconnect", webservice::ReconnectToInternet},

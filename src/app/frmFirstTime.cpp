@@ -1,6 +1,11 @@
 #include "app/frmFirstTime.h"
 
+#include "app/frmFirstTime_PortData.h"
 #include "core/Options.h"
+#include "import/modCleanUp.h"
+#include "import/windows/frmConvK12RK1.h"
+#include "import/windows/frmInitialSetup_ClientDetails.h"
+#include "import/windows/frmInitialSetup_Schedules.h"
 #include "setup/windows/frmBusinessDetails.h"
 #include "setup/windows/frmEmployees.h"
 #include "setup/windows/frmGeneralLedgerAccounts.h"
@@ -13,6 +18,12 @@ namespace {
 constexpr auto kSection = "PRE_DATABASE";
 constexpr auto kFinishedKey = "RAN_INITIAL_SETUP_8";
 
+void OfferConversion()
+{
+    if (frmFirstTime_PortData::GetDataFile() == DataSource::KestrosOne)
+        importing::frmConvK12RK1::DoYourStuff();
+}
+
 } // namespace
 
 bool frmFirstTime::WasFinished()
@@ -22,6 +33,8 @@ bool frmFirstTime::WasFinished()
 
 void frmFirstTime::ShowYourself()
 {
+    if (!importing::HasClients() && importing::frmConvK12RK1::FindsOldData())
+        OfferConversion();
     frmFirstTime().ShowModal();
 }
 
@@ -33,6 +46,8 @@ frmFirstTime::frmFirstTime() : Form("frmFirstTime", "Getting started")
         Hint("A few steps describe your business. All of them can be changed later from the menus."),
         Gap,
         Fields{
+            {Step("cmdPortData", "Earlier &records", OfferConversion),
+             "Bring your records along from Kestro's One; if you have any, do this first"},
             {Step("cmdBusinessDetails", "&Business details", frmBusinessDetails::ShowYourself),
              "Your name, address and numbers, as invoices show them"},
             {Step("cmdLedgerAccounts", "Ledger &accounts", frmGeneralLedgerAccounts::ShowYourself),
@@ -42,6 +57,12 @@ frmFirstTime::frmFirstTime() : Form("frmFirstTime", "Getting started")
              "The people to whom jobs are given"},
             {Step("cmdOptions", "&Options", frmMiscellaneousSettings::ShowYourself),
              "The tax rate, invoice numbers, and how far ahead jobs are scheduled"},
+            {Step("cmdClientDetails", "&Client details",
+                  importing::frmInitialSetup_ClientDetails::ShowYourself),
+             "Correct errors in client's names, addresses etc..."},
+            {Step("cmdClientSchedules", "Client sc&hedules",
+                  importing::frmInitialSetup_Schedules::ShowYourself),
+             "Specify client's schedule information"},
         },
         Gap,
         Stretch,

@@ -2,6 +2,7 @@
 
 #include "core/Connection.h"
 #include "core/Globals.h"
+#include "import/windows/CarryOverOffer.h"
 #include "platform/system/Folders.h"
 
 namespace duzo {
@@ -13,8 +14,10 @@ bool TryToOpen(const QString& path, bool create = false)
     try {
         if (create)
             CreateDatabase(path);
-        OpenDatabase(path);
-        return true;
+        const auto database = importing::CarryOverIfJet(path);
+        if (database)
+            OpenDatabase(*database);
+        return database.has_value();
     } catch (const Failure& failure) {
         Alert(failure.Description());
         return false;

@@ -31,6 +31,8 @@ std::vector<Backup> ListBackups()
         const auto rows = SystemRowsOf(file.filePath(), "SELECT Backup_Description FROM infSystem");
         if (rows && !rows->empty())
             backups.push_back({file.filePath(), rows->Scalar().Text()});
+        else if (IsJetFile(file.filePath()))
+            backups.push_back({file.filePath(), file.fileName() + " (in an earlier database format)"});
     }
     return backups;
 }

@@ -13,7 +13,7 @@ struct Backup {
     QString description;
 };
 
-/// The files of the database's Archive folder whose description can be read, by name.
+/// The files of the database's Archive folder whose description can be read, and its Jet files, by name.
 /// Throws when the folder is there and cannot be listed.
 std::vector<Backup> ListBackups();
 

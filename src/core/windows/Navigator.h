@@ -85,6 +85,12 @@ public:
     virtual void PrintPayInSlip(BankingID banking) = 0;
     virtual void PrintPurchases(DateRange days, PurchaseOrder order) = 0;
 
+    // Import
+
+    /// The path of a database that the program can open in place of this file. A Jet file is carried over
+    /// first, after a question; nothing when the user declines.
+    virtual std::optional<QString> CarryOverIfJet(const QString& path) = 0;
+
     // The program
 
     virtual void EmailErrorReport(const QString& report) = 0;

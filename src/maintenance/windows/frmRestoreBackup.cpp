@@ -1,9 +1,11 @@
 #include "maintenance/windows/frmRestoreBackup.h"
 
 #include "core/windows/ErrorReport.h"
+#include "core/windows/Navigator.h"
 #include "maintenance/modBackups.h"
 #include "maintenance/modRestore.h"
 #include "maintenance/windows/frmSearchAPath.h"
+#include "platform/sql/DatabaseFiles.h"
 #include "platform/values/Failure.h"
 
 namespace duzo::maintenance {
@@ -77,22 +79,25 @@ void frmRestoreBackup::cmdRestore_Click()
 void frmRestoreBackup::cmdSearchOtherFile_Click()
 {
     while (const auto file = frmSearchAPath::Ask()) {
-        if (IsBusinessDatabase(*file))
+        if (IsBusinessDatabase(*file) || IsJetFile(*file))
             return Restore(*file);
         Refuse("You did not select a database to restore.");
     }
 }
 
-void frmRestoreBackup::Restore(const QString& backup)
+void frmRestoreBackup::Restore(const QString& file)
 {
-    if (IsLiveDatabase(backup))
+    if (IsLiveDatabase(file))
         return Alert("The file you have selected is your main database file. Please select a new one.");
+    const auto backup = Navigate().CarryOverIfJet(file);
+    if (!backup)
+        return;
 
     const BusyPointer busy;
-    RequireSoundBackup(backup);
+    RequireSoundBackup(*backup);
     if (!BackupBeforeRestore())
         return;
-    RestoreBackup(backup);
+    RestoreBackup(*backup);
     Inform(
         "Backup restored! NOTE: you can go back your previous database by restoring \"Automatic backup "
         "before restoration.\".\n\nKestro's Duzo also needs to be re-started after the restoration. Please "

@@ -14,7 +14,7 @@ private:
     void LoadBackups();
     void cmdRestore_Click();
     void cmdSearchOtherFile_Click();
-    void Restore(const QString& backup);
+    void Restore(const QString& file);
 
     Grid* lstBackups = new Grid(this, "lstBackups", {{.heading = "Backup"}});
     Button* cmdSearchOtherFile = new Button(this, "cmdSearchOtherFile", "&Search for other backup files...");

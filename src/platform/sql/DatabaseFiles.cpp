@@ -17,6 +17,12 @@ void VacuumInto(const QString& source, const QString& emptyFile)
 
 } // namespace
 
+bool IsJetFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(32).mid(4).startsWith("Standard Jet DB");
+}
+
 void RequireSoundDatabase(const QString& path)
 {
     Database database(path, Database::Mode::ReadOnly);

@@ -6,6 +6,9 @@
 
 namespace duzo {
 
+/// The file is of the Jet format, which SQLite cannot open; by its first bytes, whatever it is called.
+bool IsJetFile(const QString& path);
+
 /// Reads every page of the file, without changing it. Throws a DatabaseFailure when it is damaged.
 void RequireSoundDatabase(const QString& path);
 

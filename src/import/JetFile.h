@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/sql/Database.h"
+
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+
+namespace duzo::importing {
+
+/// A Jet database, read through the mdbtools programs and never written.
+///
+/// On a damaged file those programs can hang, or end as if all were well with rows missing. So each has a
+/// time limit and must not complain, and every table is counted as well as read. Any doubt throws.
+class JetFile {
+public:
+    explicit JetFile(const QString& path);
+
+    QStringList TableNames() const;
+
+    /// Makes a table of the same name and columns in `target`, and fills it with foreign values.
+    /// `keepAlive` is called for every row.
+    void CopyTable(const QString& name, Database& target, const std::function<void()>& keepAlive) const;
+
+private:
+    struct Table {
+        QString name;
+        QStringList columns;
+        QStringList types;
+    };
+
+    QString Run(const QString& program, QStringList options, const QString& table = {}) const;
+    void ReadCatalogue();
+
+    QString mPath;
+    std::chrono::milliseconds mTimeLimit;
+    std::vector<Table> mTables;
+};
+
+} // namespace duzo::importing

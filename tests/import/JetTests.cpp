@@ -1,0 +1,139 @@
+#include "ImportTest.h"
+#include "import/modCarryOver.h"
+#include "import/windows/frmConvK12RK1.h"
+#include "platform/sql/DatabaseFiles.h"
+
+namespace duzo::importing {
+namespace {
+
+using CarryingOver = SandboxTest;
+
+TEST_F(CarryingOver, NoNewRowInheritsTheKeyOfADeletedOne)
+{
+    {
+        Database old(Path("old.mdb"), Database::Mode::Create);
+        for (const char* sql : {"CREATE TABLE infSystem AS SELECT 40 AS Database_Version",
+                                "CREATE TABLE clients AS SELECT 3 AS client_id, 12.5 AS Account_Balance",
+                                "CREATE TABLE Diary AS SELECT 1 AS Diary_ID, 9 AS Client_ID, 4 AS Invoice_ID",
+                                "CREATE TABLE Payments AS SELECT 'much' AS Amount"})
+            old.Execute(sql);
+    }
+    EXPECT_THAT(CarryOver(Path("old.mdb"), [](qint64, qint64) {}).omissions, ElementsAre(Says("much")));
+
+    OpenDatabase(Path("old.mdb"));
+    EXPECT_EQ(AmountOwing(ClientID(3)), -12.50_dollars);
+    EXPECT_EQ(GetFieldValue("infSystem.Database_Version").Integer(), 40);
+    EXPECT_EQ(AddClient("New"), ClientID(10));
+    EXPECT_EQ(InsertRow("Invoices", {{"Invoice_Number", "1"}}), 5);
+    ReleaseDatabase();
+}
+
+/// These read real Jet files, from the folder that DUZO_SAMPLES names.
+class JetSamples : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DUZO_SAMPLES"))
+            GTEST_SKIP() << "DUZO_SAMPLES is not set";
+    }
+
+    static QByteArray Sample(const QString& name)
+    {
+        return ReadFile(qEnvironmentVariable("DUZO_SAMPLES") + '/' + name);
+    }
+
+    static void Put(const QString& path, const QByteArray& contents)
+    {
+        EnsureFolder(QFileInfo(path).path());
+        WriteFileSafely(path, contents);
+    }
+
+    static Money Total(const std::string& column, const std::string& table)
+    {
+        return Stored("SELECT SUM(" + column + ") FROM " + table).Amount();
+    }
+
+    const QString oldFile = QDir::home().filePath("KestrosFSE/FSEData.MDB");
+};
+
+TEST_F(JetSamples, TheOlderProgramsRecordsAreAllThereAfterARestart)
+{
+    Put(oldFile, Sample("older-program.mdb"));
+    AnswerNextText("Sample Lawns");
+    AnswerNext(Yes);
+    StartConversion(Do(frmConvK12RK1::DoYourStuff));
+    EXPECT_EQ(CountRows("Diary"), 60);
+    EXPECT_EQ(Total("Total_Price", "Diary"), 3973.06_dollars);
+
+    Launch();
+    EXPECT_EQ(GetFieldValue("infSystem.Database_Version").Integer(), 57);
+    EXPECT_EQ(CountRows("Clients"), 15);
+    EXPECT_EQ(Total("Total_Price", "Diary WHERE Diary_ID <= 60"), 3973.06_dollars);
+    EXPECT_EQ(Total("Price", "Diary_Services WHERE Diary_ID <= 60"), 3973.06_dollars);
+    EXPECT_EQ(Total("Amount", "Payments"), 1860.66_dollars);
+    EXPECT_EQ(Total("Amount", "Purchases"), 347.50_dollars);
+    EXPECT_EQ(CountRows("General_Ledger_Entries WHERE Payment_ID IS NULL AND Purchase_ID IS NULL"), 0);
+    EXPECT_EQ(CountRows("Client_Services WHERE Price % 100 <> 0"), 0);
+    EXPECT_THAT(Rows("SELECT Notes FROM Clients WHERE Display_Name = 'St Nobody''s oval'"),
+                ElementsAre("Sign in at the office.\nNo mowing at lunch time.\n"
+                            "Ask for the \"north\" gate, not the main one."));
+    EXPECT_EQ(CountRows("Clients WHERE First_Name = 'Zoë'"), 1);
+}
+
+TEST_F(JetSamples, ATruncatedFileIsRefused)
+{
+    const QByteArray whole = Sample("older-program.mdb");
+    Put(oldFile, whole);
+    AddClient("Ng");
+    const Window window = Do(frmConvK12RK1::DoYourStuff);
+    for (const qsizetype size : {whole.size() - 100, whole.size() - 4096, whole.size() / 2}) {
+        Put(oldFile, whole.left(size));
+        StartConversion(window);
+        EXPECT_THAT(ReadMessage(), Says("could not be read")) << size;
+    }
+    EXPECT_EQ(CountRows("Clients"), 1);
+}
+
+TEST_F(JetSamples, TheChooserCarriesOurOwnFileOverAfterAsking)
+{
+    const QString path = gDatabasePath;
+    ReleaseDatabase();
+    Put(path, Sample("DATA.MDB"));
+
+    AnswerNext(No);
+    const Window chooser = Launch();
+    EXPECT_TRUE(IsJetFile(path));
+    AnswerNext(Yes);
+    chooser.Click("cmdOK");
+
+    EXPECT_THAT(ReadMessage(),
+                testing::AllOf(Says("The column Dog_Name of Clients"), Says("The table Mower_Hours")));
+    EXPECT_TRUE(ReadFile(path + ".original") == Sample("DATA.MDB"));
+    EXPECT_EQ(CountRows("Clients"), 10);
+    EXPECT_EQ(Total("Account_Balance", "Clients"), -643.95_dollars);
+    EXPECT_TRUE(BalancesAreRight());
+    EXPECT_THAT(Rows("SELECT Hol_ID FROM Holiday"), ElementsAre("1", "2", "4"));
+    EXPECT_EQ(gGSTRate.PercentText(), "10");
+}
+
+TEST_F(JetSamples, ABackupIsCarriedOverAndRestoredButAForeignFileIsNot)
+{
+    Put(gDatabaseFolder + "/Archive/a.mdb", Sample("older-program.mdb"));
+    Put(gDatabaseFolder + "/Archive/b.mdb", Sample("DATA.MDB"));
+    const Window window = Menu("Functions", "Backup", "Restore backup");
+
+    AnswerNext(Yes);
+    window.Grid("lstBackups").Select(0).Click("cmdRestore");
+    EXPECT_THAT(ReadMessage(), Says("is not a Kestro's Duzo database"));
+    EXPECT_TRUE(IsJetFile(gDatabaseFolder + "/Archive/a.mdb"));
+
+    AnswerNext(Yes);
+    window.Grid("lstBackups").Select(1).Click("cmdRestore");
+    EXPECT_THAT(ReadMessage(), Says("carried over"));
+    EXPECT_THAT(ReadMessage(), Says("Backup restored!"));
+    Launch();
+    EXPECT_EQ(Total("Account_Balance", "Clients"), -643.95_dollars);
+}
+
+} // namespace
+} // namespace duzo::importing
