@@ -49,12 +49,13 @@ void StoreHeadings(Document& document, const QString& titleLine, PrintDate print
     StoreBreak(document);
 }
 
-void ImportPicture(Document& document, const QString& path)
+void ImportPicture(Document& document, const QString& path, const QByteArray& copy)
 {
     // A backslash is doubled once for the field, and once more for the file that holds the field.
     const QByteArray name = EscapeRtf(QDir::toNativeSeparators(path).replace('\\', R"(\\)"));
-    document.AddRawRtf(R"({\field{\*\fldinst { INCLUDEPICTURE ")" + name +
-                       R"(" \\* MERGEFORMATINET \\d }}})" + "\r\n");
+    const QByteArray result = copy.isEmpty() ? QByteArray() : R"({\fldrslt )" + copy + '}';
+    document.AddRawRtf(R"({\field{\*\fldinst { INCLUDEPICTURE ")" + name + R"(" \\* MERGEFORMATINET \\d }})" +
+                       result + "}\r\n");
 }
 
 QString PeriodText(DateRange period)

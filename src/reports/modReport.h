@@ -29,8 +29,9 @@ enum class PrintDate { Shown, Omitted };
 /// How a report begins: the system's name, its title line, the print date, and a rule.
 void StoreHeadings(Document& document, const QString& titleLine, PrintDate printDate = PrintDate::Shown);
 
-/// Links a picture file into the exported file, which has no pictures of its own.
-void ImportPicture(Document& document, const QString& path);
+/// Links a picture file into the exported file. `copy`, from RtfPicture, is what is seen by a reader who
+/// does not have that file.
+void ImportPicture(Document& document, const QString& path, const QByteArray& copy = {});
 
 /// "01-Mar-2025 to 31-Mar-2025".
 QString PeriodText(DateRange period);

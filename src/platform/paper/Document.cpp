@@ -24,6 +24,12 @@ QSize NaturalSize(const QImage& image)
 
 } // namespace
 
+QSize FittedSize(const QImage& image, QSize room)
+{
+    const QSize size = NaturalSize(image);
+    return size.boundedTo(room) == size ? size : size.scaled(room, Qt::KeepAspectRatio);
+}
+
 Document::Document(QPageSize::PageSizeId printerPaper, QPageLayout::Orientation orientation)
     : mPaper(printerPaper == QPageSize::Letter ? QPageSize::Letter : QPageSize::A4),
       mOrientation(orientation), mFlow(SheetInTwips(mPaper, orientation), QMargins() + kDefaultMargin)
@@ -64,10 +70,7 @@ void Document::DrawPicture(const QImage& image, const QRect& box)
 {
     if (image.isNull())
         return;
-    QSize size = NaturalSize(image);
-    if (size.width() > box.width() || size.height() > box.height())
-        size.scale(box.size(), Qt::KeepAspectRatio);
-    mFlow.CurrentPage().pictures.push_back({QRect(box.topLeft(), size), image});
+    mFlow.CurrentPage().pictures.push_back({QRect(box.topLeft(), FittedSize(image, box.size())), image});
 }
 
 void Document::AddRawRtf(const QByteArray& rtf)

@@ -83,4 +83,7 @@ private:
     RuleStyle mRuleStyle = RuleStyle::Solid;
 };
 
+/// A picture's natural size in twips, or a smaller one to fit the room.
+QSize FittedSize(const QImage& image, QSize room);
+
 } // namespace duzo

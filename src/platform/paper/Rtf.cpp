@@ -2,6 +2,8 @@
 
 #include "platform/paper/Document.h"
 
+#include <QBuffer>
+
 #include <utility>
 
 namespace duzo {
@@ -48,8 +50,13 @@ class RtfWriter {
 public:
     QByteArray Write(const Document& document)
     {
-        for (const block::Any& any : document.Blocks())
+        for (bool afterTable = false; const block::Any& any : document.Blocks()) {
+            // A word processor makes one table, of one width, of two that touch.
+            const bool isTable = std::holds_alternative<Table>(any);
+            if (std::exchange(afterTable, isTable) && isTable)
+                PutEmptyParagraph(kSliver);
             std::visit([this](const auto& part) { Put(part); }, any);
+        }
         // A file cannot end in a table.
         PutEmptyParagraph(kSliver);
         return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n" + FontTable() + ColourTable() +
@@ -108,10 +115,14 @@ private:
         for (const VisibleCell& visible : cells) {
             const TableCell& cell = *visible.cell;
             mBody += paragraph + AlignWord(cell.align) + FontWords(table.FontOf(cell));
+            // Left to themselves, word processors make blank lines higher. A picture needs its own height.
+            const bool holdsMarkup = &visible == &cells.front() && !row.rawRtf.isEmpty();
+            if (!holdsMarkup && cell.text.contains(u'\n'))
+                mBody += Word("sl", -LineHeight(table.FontOf(cell))) + "\\slmult0";
             if (cell.colour != Qt::black)
                 mBody += Word("cf", ColourNumber(cell.colour));
             mBody += ' ';
-            if (&visible == &cells.front())
+            if (holdsMarkup)
                 mBody += row.rawRtf;
             mBody += EscapeRtf(cell.text) + "\\cell\r\n";
         }
@@ -156,6 +167,14 @@ private:
                (font.bold ? "\\b" : "") + (font.italic ? "\\i" : "");
     }
 
+    Twips LineHeight(const DocumentFont& font)
+    {
+        const qsizetype index = Enter(mMeasuredFonts, font);
+        if (index == mLineHeights.size())
+            mLineHeights << Typeface(font).LineHeight();
+        return mLineHeights[index];
+    }
+
     /// Colour 0 is the word processor's automatic one.
     qsizetype ColourNumber(const QColor& colour) { return Enter(mColours, colour.rgb()) + 1; }
 
@@ -189,6 +208,8 @@ private:
     QByteArray mBody;
     QStringList mFontNames{DocumentFont().name};
     QList<QRgb> mColours;
+    QList<DocumentFont> mMeasuredFonts;
+    QList<Twips> mLineHeights; ///< of those fonts
 };
 
 void AppendEscaped(QByteArray& rtf, char16_t unit)
@@ -208,6 +229,17 @@ void AppendEscaped(QByteArray& rtf, char16_t unit)
 QByteArray ToRtf(const Document& document)
 {
     return RtfWriter().Write(document);
+}
+
+QByteArray RtfPicture(const QImage& image, QSize size)
+{
+    constexpr Twips kTwipsPerPixel = 6; // 240 to the inch
+    constexpr int kQuality = 90;
+    const QSize pixels = (size / kTwipsPerPixel).boundedTo(image.size()).expandedTo({1, 1});
+    QBuffer jpeg;
+    image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&jpeg, "JPEG", kQuality);
+    return "{\\pict\\jpegblip" + Word("picw", pixels.width()) + Word("pich", pixels.height()) +
+           Word("picwgoal", size.width()) + Word("pichgoal", size.height()) + ' ' + jpeg.data().toHex() + '}';
 }
 
 QByteArray EscapeRtf(const QString& text)

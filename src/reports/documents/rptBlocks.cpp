@@ -1,5 +1,6 @@
 #include "reports/documents/rptBlocks.h"
 
+#include "platform/paper/Rtf.h"
 #include "platform/values/Formats.h"
 #include "reports/modGrouping.h"
 #include "reports/modReport.h"
@@ -32,7 +33,8 @@ void StartBlock(Document& document, TableBorder border, std::vector<TableColumn>
     document.StartTable(std::move(columns));
 }
 
-void PrintLetterhead(Document& document, const Letterhead& letterhead, const QString& rightFoot)
+LetterheadBlock::LetterheadBlock(const Letterhead& letterhead, const QString& rightFoot)
+    : mLetterhead(letterhead)
 {
     const QString underTheStreet(19, u' ');
     const QString middle = "\nCOMPANY: " + letterhead.company + "\nCONTACT: " + letterhead.contact +
@@ -41,12 +43,18 @@ void PrintLetterhead(Document& document, const Letterhead& letterhead, const QSt
     const QString right = '\n' + LineOf("EMAIL: ", letterhead.email) + LineOf("FAX: ", letterhead.fax) +
                           LineOf("PROVIDER: ", letterhead.provider) + LineOf("ACN: ", letterhead.acn) +
                           letterhead.registration + "\n\n" + rightFoot;
+    mCells = QStringList{"", middle, right};
+    if (!letterhead.logo.isNull())
+        mLogoForExport = RtfPicture(letterhead.logo, FittedSize(letterhead.logo, kLogoBox.size()));
+}
 
+void LetterheadBlock::PrintLetterhead(Document& document) const
+{
     StartBlock(document, TableBorder::None, {LeftColumn(1.75_in), LeftColumn(2.75_in), LeftColumn(2.5_in)});
-    document.AddRow({"", middle, right});
-    if (!letterhead.logo.isNull()) {
-        ImportPicture(document, letterhead.logoPath);
-        document.DrawPicture(letterhead.logo, kLogoBox);
+    document.AddRow(mCells);
+    if (!mLetterhead.logo.isNull()) {
+        ImportPicture(document, mLetterhead.logoPath, mLogoForExport);
+        document.DrawPicture(mLetterhead.logo, kLogoBox);
     }
     document.EndTable();
 }

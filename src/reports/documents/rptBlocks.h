@@ -14,8 +14,19 @@ void SetDefaultFont(Document& document);
 
 void StartBlock(Document& document, TableBorder border, std::vector<TableColumn> columns);
 
-/// With `rightFoot` as the last lines of its right-hand column.
-void PrintLetterhead(Document& document, const Letterhead& letterhead, const QString& rightFoot = {});
+/// The letterhead, put together once for all the pages of a run.
+class LetterheadBlock {
+public:
+    /// With `rightFoot` as the last lines of its right-hand column. The letterhead must outlive this.
+    explicit LetterheadBlock(const Letterhead& letterhead, const QString& rightFoot = {});
+
+    void PrintLetterhead(Document& document) const;
+
+private:
+    const Letterhead& mLetterhead;
+    QStringList mCells;
+    QByteArray mLogoForExport;
+};
 
 /// A bold heading. It is not left at the foot of a page without the table that follows it.
 void PrintSectionHeading(Document& document, const QString& text);

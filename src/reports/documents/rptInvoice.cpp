@@ -103,15 +103,14 @@ Twips SlipTop(const Document& document, const InvoiceContent& invoice, const Let
     if (trial.PageCount() > 1)
         return top;
 
-    constexpr Twips kLeewayForWordProcessors = 150;
+    constexpr Twips kLeewayForWordProcessors = 300;
     const Twips foot = document.SheetSize().height() - document.Margins().bottom() - kLeewayForWordProcessors;
     const Twips usual = document.Paper() == QPageSize::Letter ? 11000 : 12000;
     return std::min(usual, foot - (trial.Position() - top));
 }
 
-void PrintOne(Document& document, const InvoiceContent& invoice, const InvoiceRun& run)
+void PrintBelowLetterhead(Document& document, const InvoiceContent& invoice, const InvoiceRun& run)
 {
-    PrintLetterhead(document, run.letterhead, BankDetails(run.letterhead));
     PrintHeading(document, invoice);
     PrintWorkDone(document, invoice, run.prices);
     if (invoice.unpaidJobs)
@@ -133,10 +132,12 @@ void PrintInvoice(Report& report, const InvoiceRun& run, const QString& name)
     Document& document = StartDocument(report, InvoiceFileName(name) + ".rtf", "Invoice");
     document.SetMargins({Document::kDefaultMargin, 1.5_cm, Document::kDefaultMargin, 0.5_cm});
     SetDefaultFont(document);
+    const LetterheadBlock letterhead(run.letterhead, BankDetails(run.letterhead));
     for (const InvoiceContent& invoice : run.invoices) {
         if (&invoice != &run.invoices.front())
             document.StartNewPage();
-        PrintOne(document, invoice, run);
+        letterhead.PrintLetterhead(document);
+        PrintBelowLetterhead(document, invoice, run);
     }
 }
 

@@ -71,7 +71,7 @@ void PrintQuote(Report& report, const QuoteContent& quote, const QString& client
 {
     Document& document = StartDocument(report, "Quote - " + NameAndTime(clientName) + ".doc", "Quote");
     SetDefaultFont(document);
-    PrintLetterhead(document, quote.letterhead);
+    LetterheadBlock(quote.letterhead).PrintLetterhead(document);
     PrintTitle(document, {"\nQUOTATION", "\nIssued : " + FormatDate(quote.issued)});
     PrintAddressee(document, quote.client);
     PrintDetails(document, quote);

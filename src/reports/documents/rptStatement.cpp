@@ -8,11 +8,11 @@ namespace duzo::reports {
 
 namespace {
 
-void BeginClient(Document& document, const ClientAccount& account, const AccountRun& run)
+void BeginClient(Document& document, const LetterheadBlock& letterhead, bool isFirst)
 {
-    if (&account != &run.accounts.front())
+    if (!isFirst)
         document.StartNewPage();
-    PrintLetterhead(document, run.letterhead);
+    letterhead.PrintLetterhead(document);
 }
 
 void PrintInvoicesIssued(Document& document, const ClientAccount& account, const QString& taxTitle)
@@ -106,8 +106,9 @@ void PrintStatementForInvoices(Report& report, const AccountRun& run)
 {
     Document& document = StartDocument(report, "Statement.doc", "Statement");
     SetDefaultFont(document);
+    const LetterheadBlock letterhead(run.letterhead);
     for (const ClientAccount& account : run.accounts) {
-        BeginClient(document, account, run);
+        BeginClient(document, letterhead, &account == &run.accounts.front());
         PrintStatementHead(document, account, run.period);
         PrintInvoicesIssued(document, account, TaxTitle(run.prices));
         if (account.unpaidJobs)
@@ -124,8 +125,9 @@ void PrintRemindersForInvoices(Report& report, const AccountRun& run)
 {
     Document& document = StartDocument(report, "Reminder.doc", "Reminder");
     SetDefaultFont(document);
+    const LetterheadBlock letterhead(run.letterhead);
     for (const ClientAccount& account : run.accounts) {
-        BeginClient(document, account, run);
+        BeginClient(document, letterhead, &account == &run.accounts.front());
         PrintReminderHead(document, account);
         PrintInvoicesIssued(document, account, ReminderTaxTitle(run.prices));
         PrintReminderNotes(document, run.notes, &account == &run.accounts.back());

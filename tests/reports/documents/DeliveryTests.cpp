@@ -50,10 +50,35 @@ TEST_F(DocumentDelivery, AMissingLogoIsReportedOnceARunAndALargeOneIsScaledDown)
     const Document document = Previewed(Invoices());
     EXPECT_LT(document.Pages().at(1).pictures.at(0).area.right(),
               document.Pages()[1].texts.front().start.x());
-    EXPECT_TRUE(ReadFile(ReportDocFolder() + '/' + Files().first()).contains("MOWING.JPG"));
+    // The client who is sent the exported file has only the copy in it.
+    const QByteArray exported = ReadFile(ReportDocFolder() + '/' + Files().first());
+    EXPECT_EQ(exported.count("MOWING.JPG"), 2);
+    EXPECT_EQ(exported.count(R"(\picwgoal2200\pichgoal1100 ffd8)"), 2);
     // 5.5 cm by 2.75 cm, on both pages.
     EXPECT_EQ(ReadFile(Written(Invoices())).count("155.91 0 0 77.95 "), 2);
     EXPECT_EQ(warning, "");
+}
+
+TEST_F(DocumentDelivery, TheInvoiceListPrintsItsTickedInvoicesInTheChosenRendering)
+{
+    const Window list = Menu("Financial", "Invoices, Statements, & Reminders");
+    list.Tick("chkTickUntickAll").Tick("chkPriceExcludesGST");
+
+    for (const auto& [button, heading] : {std::pair{"cmdPrintInvoices", "WORK DONE"},
+                                          {"cmdPrintStatement", "STATEMENT FROM"},
+                                          {"cmdPrintReminder", "REMINDER"}}) {
+        gInvoicePrintingFormat = PrintingFormat::Word;
+        const Window viewer = list.Click(button);
+        EXPECT_TRUE(
+            Reads(TextOf(viewer.Control<DocumentPreview>("pvwDocument").Shown()), {heading, "$50.00"}));
+        viewer.Click("cmdClose");
+
+        gInvoicePrintingFormat = PrintingFormat::Pdf;
+        list.Click(button);
+        EXPECT_EQ(ReadMessage(), "PDF file generated.");
+        EXPECT_TRUE(
+            Reads(TextOf(startedPrograms.at(startedPrograms.size() - 1).last()), {heading, "$50.00"}));
+    }
 }
 
 TEST_F(DocumentDelivery, AFileNamedAfterAClientStaysInItsFolderAndWithinTheLengthLimit)
