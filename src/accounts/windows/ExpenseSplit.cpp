@@ -18,16 +18,16 @@ ExpenseSplit::ExpenseSplit(QWidget* parent, Owner owner)
         {.heading = TaxCaption(), .kind = ColumnKind::Amount, .width = 1400},
     });
     auto* lblGST = new Label(this, "lblAccountGST", TaxCaption());
-    SetContents(Group{"List of Expense accounts (click an item to select)",
-                      Column{
-                          grdExpenseAccounts,
-                          Fields{
-                              {"Expense account", cmbExpenseAccount},
-                              {"Amount", Row{txtAccountAmount, cmdPast, Gap, lblGST, txtAccountGST, Stretch}},
-                          },
-                          Row{cmdAddExpenseAccount, cmdUpdateExpenseAccount, cmdRemoveExpenseAccount, Stretch,
-                              lblAccountTotals},
-                      }});
+    const Column editor{
+        grdExpenseAccounts,
+        Fields{
+            {"Expense account", cmbExpenseAccount},
+            {"Amount", Row{txtAccountAmount, cmdPast, Gap, lblGST, txtAccountGST, Stretch}},
+        },
+        Row{cmdAddExpenseAccount, cmdUpdateExpenseAccount, cmdRemoveExpenseAccount, Stretch,
+            lblAccountTotals},
+    };
+    SetContents(Group{"List of Expense accounts (click an item to select)", editor});
     LoadComboItems(cmbExpenseAccount, AccountChoices(AccountType::Expense));
 
     OnClick(grdExpenseAccounts, &ExpenseSplit::grdExpenseAccounts_Click);

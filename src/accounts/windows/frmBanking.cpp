@@ -50,22 +50,15 @@ void frmBanking::LayOut()
     SSTab->AddPage("Cash", tabCash)
         ->AddPage("Cheque", tabCheques)
         ->AddPage("Cards / Electronic / Other", tabCards);
-    SetContents(Row{
-        Grow(Group{"List of previous banking records",
-                   Column{grdBanking, Row{cmdLoad, cmdDelete, cmdPrint, cmdReload, Stretch}}},
-             3),
-        Gap,
-        Grow(
-            Column{
-                Row{cmdLoadCurrent, Stretch},
-                Hint("Tick which of the following you have deposited. Click on the column header to sort the "
-                     "list."),
-                Grow(SSTab),
-                Row{"Bank account", cmbBankAccount, Gap, "Deposit date", dtDateBanked},
-                Row{Stretch, cmdSave, cmdClose},
-            },
-            5),
-    });
+    const Column previous{grdBanking, Row{cmdLoad, cmdDelete, cmdPrint, cmdReload, Stretch}};
+    const Column deposit{
+        Row{cmdLoadCurrent, Stretch},
+        Hint("Tick which of the following you have deposited. Click on the column header to sort the list."),
+        Grow(SSTab),
+        Row{"Bank account", cmbBankAccount, Gap, "Deposit date", dtDateBanked},
+        Row{Stretch, cmdSave, cmdClose},
+    };
+    SetContents(Row{Grow(Group{"List of previous banking records", previous}, 4), Gap, Grow(deposit, 5)});
     FillMDIClient();
     SetTabOrder({cmdLoadCurrent});
     dtDateBanked->setToolTip("What date you're going to bank it");

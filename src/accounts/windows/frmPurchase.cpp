@@ -54,30 +54,22 @@ frmPurchase::frmPurchase(PurchaseID purchase) : Form("frmPurchase", "Purchase"),
 void frmPurchase::LayOut()
 {
     auto* lblGST = new Label(this, "lblGST", TaxCaption());
+    const Fields details{
+        {"Purchased from", Grow(Row{cmbSupplier, cmdShowSuppliers}), Gap, "Date purchased", dtpDatePurchased},
+        {"Item purchased", cmbItemPurchased, Gap, "Invoice number", txtInvoiceNumber},
+        {"Cost", Row{txtCost, cmdCopy, Gap, lblGST, txtGST, chkTaxExempt, Stretch}},
+        {"Payment method", Row{cmbPaymentMethod, cmdShowPaymentMethods}, Gap, lblChequeNumber,
+         txtChequeNumber},
+        {"Notes", txtNotes},
+    };
+    const Fields asset{
+        {"Serial number", txtSerialNumber},
+        {"Model", txtModel},
+        {"Depreciation (%)", txtDepreciation},
+    };
     SetContents(Column{
-        Group{"Purchase details",
-              Fields{
-                  {"Purchased from", Grow(Row{cmbSupplier, cmdShowSuppliers}), Gap, "Date purchased",
-                   dtpDatePurchased},
-                  {"Item purchased", cmbItemPurchased, Gap, "Invoice number", txtInvoiceNumber},
-                  {"Cost", Row{txtCost, cmdCopy, Gap, lblGST, txtGST, chkTaxExempt, Stretch}},
-                  {"Payment method", Row{cmbPaymentMethod, cmdShowPaymentMethods}, Gap, lblChequeNumber,
-                   txtChequeNumber},
-                  {"Notes", txtNotes},
-              }},
-        Grow(Row{
-            Grow(fraExpenseAccounts),
-            Gap,
-            Column{
-                chkCapital,
-                fraCapital->With(Fields{
-                    {"Serial number", txtSerialNumber},
-                    {"Model", txtModel},
-                    {"Depreciation (%)", txtDepreciation},
-                }),
-                Stretch,
-            },
-        }),
+        Group{"Purchase details", details},
+        Grow(Row{Grow(fraExpenseAccounts), Gap, Column{chkCapital, fraCapital->With(asset), Stretch}}),
         Row{Stretch, cmdSaveOnly, cmdClose},
     });
     for (QWidget* onDemand : std::initializer_list<QWidget*>{lblChequeNumber, txtChequeNumber, fraCapital}) {

@@ -49,19 +49,17 @@ void frmSuppliers::LayOut()
         {.heading = "Amount", .kind = ColumnKind::Amount, .width = 1380},
         {.heading = "Purchase date", .kind = ColumnKind::Date},
     });
-    SetContents(Row{
-        Grow(Column{
-            "List of suppliers (click to select a supplier)",
-            grdSuppliers,
-            Hint("Double-click to select and close..."),
-            Row{cmdClose, Stretch, cmdMore},
-        }),
-        Grow(fraSupplier->With(Column{
-                 Group{"Details", Column{fields, Row{cmdAdd, cmdUpdate, cmdRemove, cmdClearFields, Stretch}}},
-                 Grow(Group{"Previous purchases", grdPurchases}),
-             }),
-             2),
-    });
+    const Column list{
+        "List of suppliers (click to select a supplier)",
+        grdSuppliers,
+        Hint("Double-click to select and close..."),
+        Row{cmdClose, Stretch, cmdMore},
+    };
+    const Column details{
+        Group{"Details", Column{fields, Row{cmdAdd, cmdUpdate, cmdRemove, cmdClearFields, Stretch}}},
+        Grow(Group{"Previous purchases", grdPurchases}),
+    };
+    SetContents(Row{Grow(list), Grow(fraSupplier->With(details), 2)});
     fraSupplier->hide();
 }
 
