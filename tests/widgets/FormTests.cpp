@@ -183,6 +183,16 @@ TEST_F(Forms, AValueLoadedIntoTheFocusedFieldIsTypedOver)
     EXPECT_EQ(window.Text("cmbSuburb"), "Box Hill");
 }
 
+TEST_F(Forms, ASecondTabOpensWithItsFirstFieldSelected)
+{
+    frmTrial& second = Load<frmTrial>();
+    second.txtName->setEnabled(false);
+    second.txtPrice->setEnabled(false);
+    second.cmbSuburb->Select(0);
+    Do([&] { second.ShowOrBringToFront(); });
+    EXPECT_EQ(second.cmbSuburb->lineEdit()->selectedText(), "Kew");
+}
+
 TEST_F(Forms, AListLimitedToItsItemsTakesNoStrayLetterInTheMiddle)
 {
     ComboBox list(nullptr, "cmbStatus", {.typing = Typing::LimitToList});

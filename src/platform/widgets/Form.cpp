@@ -164,15 +164,16 @@ void Form::ShowAsWindow(Qt::WindowModality modality)
 
 void Form::ComeToFront()
 {
-    // Settled first, because turning to a tab makes Qt give the focus to a control of its own choosing.
+    // Turning to a tab makes Qt give the focus to a control of its own choosing. That must not count as
+    // entering it, so this becomes the front window only afterwards.
+    if (!isWindow())
+        Workspace::Current()->TurnTo(this);
     QWidget* focused = mFocus.Current();
     const bool usable = focused && focused->isEnabled() && focused->isVisibleTo(this);
     QWidget* control = usable ? focused : mFocus.NextStop(true);
 
     std::erase(openForms, this);
     openForms.push_back(this);
-    if (!isWindow())
-        Workspace::Current()->TurnTo(this);
     window()->raise();
     window()->activateWindow();
 
