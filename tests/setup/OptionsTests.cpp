@@ -45,7 +45,9 @@ TEST_F(Options, TheTaxRateIsExactAndNeverNegative)
 TEST_F(Options, NothingIsWrittenWhileANumberIsMissing)
 {
     ExecuteSQL("UPDATE infSystem SET Database_Version = NULL");
+    ExecuteSQL("UPDATE infOptions SET Days_To_Advance_Schedule = NULL");
     const Window options = Save("txtGSTPercentage", "15");
+    EXPECT_EQ(options.Text("txtAutoScheduleDays"), "0");
     EXPECT_EQ(ReadMessage(), "Please enter a valid numeric value.");
     EXPECT_EQ(options.Focused(), "txtDBVersion");
 
