@@ -87,6 +87,7 @@ struct GridColumn {
     QString dateFormat;              ///< such as "dd MMM yyyy"; the short date when empty
     bool centred = false;
     bool digitsOnly = false; ///< the editor drops every other character that is typed, Backspace too
+    bool whole = false;      ///< its texts are not cut short to fit the grid, which scrolls instead
 };
 
 struct GridRow {

@@ -115,6 +115,8 @@ GridHeader::Need GridHeader::NeedOf(int column) const
     }
     const int body = hint > 0 ? hint : std::min(ContentsWidth(column), metrics.FromTwips(kWidestTextTwips));
     const int wanted = std::max({heading, body, minimumSectionSize()});
+    if (design.whole)
+        return {.wanted = wanted, .least = wanted};
     return {.wanted = wanted,
             .least = std::min(wanted, std::max(heading, metrics.FromTwips(kNarrowestTextTwips)))};
 }
