@@ -43,7 +43,7 @@ frmFirstTime::frmFirstTime() : Form("frmFirstTime", "Getting started")
     using namespace setup;
     SetContents(Column{
         new Label(this, "lblHeading", "Welcome to Kestro's Duzo", LabelStyle::Title),
-        Hint("A few steps describe your business. All of them can be changed later from the menus."),
+        Hint("A few steps describe your business. What you enter can be changed later from the menus."),
         Gap,
         Fields{
             {Step("cmdPortData", "Earlier &records", OfferConversion),

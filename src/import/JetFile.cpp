@@ -118,6 +118,8 @@ JetFile::JetFile(const QString& path)
     : mPath(QFileInfo(path).absoluteFilePath()), mTimeLimit(10s + 1s * (QFileInfo(path).size() / kMegabyte))
 {
     RequireWholePages(mPath);
+    // The list of tables is a table itself: with rows of it missing, whole tables would vanish unnoticed.
+    ReadRows("MSysObjects", [](const QStringList&) {});
     ReadCatalogue();
 }
 
@@ -134,24 +136,29 @@ void JetFile::CopyTable(const QString& name, Database& target, const std::functi
     const auto table = std::ranges::find(mTables, name, &Table::name);
     if (table == mTables.end())
         throw Failure("There is no table " + name + ".");
-    const QString moment = "%Y-%m-%d %H:%M:%S";
-    const QString text = Run("mdb-export", {"--no-header", "--bin=strip", "-D", moment, "-T", moment}, name);
 
     DatabaseTransaction transaction(target);
     const std::string insert = CreateTable(target, name, table->columns);
-    std::int64_t rows = 0;
-    for (CsvReader reader(text); !reader.AtEnd(); ++rows) {
-        const QStringList fields = reader.ReadLine();
+    ReadRows(name, [&](const QStringList& fields) {
         if (fields.size() != table->columns.size())
             throw Failure("A row of " + name + " does not fit its table.");
         std::vector<Value> values;
         std::ranges::transform(fields, table->types, std::back_inserter(values), ValueOf);
         target.ExecuteWith(insert, values);
         keepAlive();
-    }
-    if (ParseWholeNumber(Run("mdb-count", {}, name).trimmed()) != rows)
-        throw Failure("Not all rows of " + name + " are there.");
+    });
     transaction.Commit();
+}
+
+void JetFile::ReadRows(const QString& table, const std::function<void(const QStringList&)>& take) const
+{
+    const QString moment = "%Y-%m-%d %H:%M:%S";
+    const QString text = Run("mdb-export", {"--no-header", "--bin=hex", "-D", moment, "-T", moment}, table);
+    std::int64_t rows = 0;
+    for (CsvReader reader(text); !reader.AtEnd(); ++rows)
+        take(reader.ReadLine());
+    if (ParseWholeNumber(Run("mdb-count", {}, table).trimmed()) != rows)
+        throw Failure("Not all rows of " + table + " are there.");
 }
 
 QString JetFile::Run(const QString& program, QStringList options, const QString& table) const

@@ -31,6 +31,7 @@ private:
     };
 
     QString Run(const QString& program, QStringList options, const QString& table = {}) const;
+    void ReadRows(const QString& table, const std::function<void(const QStringList& fields)>& take) const;
     void ReadCatalogue();
 
     QString mPath;

@@ -1,7 +1,10 @@
 #include "ImportTest.h"
+#include "core/ProgramFiles.h"
 #include "import/modCarryOver.h"
 #include "import/windows/frmConvK12RK1.h"
 #include "platform/sql/DatabaseFiles.h"
+#include "platform/values/Formats.h"
+#include "support/documents/Documents.h"
 
 namespace duzo::importing {
 namespace {
@@ -78,6 +81,16 @@ TEST_F(JetSamples, TheOlderProgramsRecordsAreAllThereAfterARestart)
                 ElementsAre("Sign in at the office.\nNo mowing at lunch time.\n"
                             "Ask for the \"north\" gate, not the main one."));
     EXPECT_EQ(CountRows("Clients WHERE First_Name = 'Zoë'"), 1);
+
+    const Window diary = Menu("Diary...").EnterDate("dtJobDate", "2004-02-02").Press(Qt::Key_Tab);
+    EXPECT_EQ(diary.Grid("grdSchedule").RowCount(), 2);
+    const Window banking = Menu("Financial", "Banking").Click("cmdLoadCurrent");
+    for (const auto& [grid, unbanked] : {std::pair{"grdCash", 1}, {"grdCheques", 2}, {"grdVisa_Master", 3}})
+        EXPECT_EQ(banking.Grid(grid).RowCount(), unbanked) << grid;
+    banking.CloseBox();
+    Do([] { Navigate().PrintPurchases({Day("2004-01-01"), Day("2004-12-31")}, PurchaseOrder::Date); });
+    EXPECT_THAT(ReadRtf(ReadFile(ReportDocFolder() + "/Purchases.doc")),
+                Says(FormatAmount(Total("Amount", "Purchases"))));
 }
 
 TEST_F(JetSamples, ATruncatedFileIsRefused)
@@ -86,7 +99,8 @@ TEST_F(JetSamples, ATruncatedFileIsRefused)
     Put(oldFile, whole);
     AddClient("Ng");
     const Window window = Do(frmConvK12RK1::DoYourStuff);
-    for (const qsizetype size : {whole.size() - 100, whole.size() - 4096, whole.size() / 2}) {
+    for (const qsizetype size :
+         {whole.size() - 100, whole.size() - 4096, whole.size() / 2, qsizetype{6 * 4096}}) {
         Put(oldFile, whole.left(size));
         StartConversion(window);
         EXPECT_THAT(ReadMessage(), Says("could not be read")) << size;

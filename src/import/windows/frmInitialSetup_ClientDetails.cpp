@@ -12,7 +12,7 @@ std::vector<GridColumn> Columns()
     std::vector<GridColumn> columns;
     for (const char* heading : {"First name", "Surname", "Display name", "Street no.", "Street", "Suburb",
                                 "Post code", "Map", "Phone 1", "Phone 2", "E-mail", "Fax"})
-        columns.push_back({.heading = heading, .editable = true});
+        columns.push_back({.heading = heading, .editable = true, .whole = true});
 
     GridColumn status{.heading = "Status", .kind = ColumnKind::Pick, .editable = true};
     using namespace ClientStatus;
