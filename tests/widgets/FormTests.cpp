@@ -193,6 +193,17 @@ TEST_F(Forms, ASecondTabOpensWithItsFirstFieldSelected)
     EXPECT_EQ(second.cmbSuburb->lineEdit()->selectedText(), "Kew");
 }
 
+TEST_F(Forms, APlainListShowsATextWithNoItemAsItShowsAnItem)
+{
+    ComboBox list(nullptr, "cmbSuburb");
+    LoadComboItems(&list, QStringList{"Kew"});
+    list.SetText("Kew");
+    EXPECT_EQ(list.ListIndex(), std::nullopt);
+    const QImage withoutItem = list.grab().toImage();
+    list.Select(0);
+    EXPECT_TRUE(list.grab().toImage() == withoutItem);
+}
+
 TEST_F(Forms, AListLimitedToItsItemsTakesNoStrayLetterInTheMiddle)
 {
     ComboBox list(nullptr, "cmbStatus", {.typing = Typing::LimitToList});

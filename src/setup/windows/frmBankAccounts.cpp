@@ -34,6 +34,11 @@ public:
         });
     }
 
+    std::vector<QWidget*> TabOrder(Button* close) const
+    {
+        return {txtBankAccountName, txtBankAccountNo, cmdInsert, cmdUpdate, cmdDelete, close, fgList};
+    }
+
 private:
     enum { colName, colNumber };
 
@@ -78,7 +83,9 @@ void frmBankAccounts::ShowYourself()
 
 frmBankAccounts::frmBankAccounts() : LookupWindow("frmBankAccounts", "Bank accounts", "&Close")
 {
-    Host(new BankAccountEditor(this));
+    auto* editor = new BankAccountEditor(this);
+    Host(editor);
+    SetTabOrder(editor->TabOrder(cmdClose));
 }
 
 } // namespace duzo::setup
