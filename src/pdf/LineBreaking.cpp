@@ -2,12 +2,12 @@
 
 #include "pdf/Numbers.h"
 
+#include <QList>
+
 #include <algorithm>
 
 namespace duzo::pdf {
 namespace {
-
-constexpr QByteArrayView kLineBreak = "\r\n";
 
 /// The position of the first character that takes the line beyond its room, or the length of the text.
 qsizetype FirstOverflow(QByteArrayView text, double widest,
@@ -37,16 +37,15 @@ void BreakParagraph(QByteArrayView rest, double widest, const std::function<doub
 
 } // namespace
 
-std::vector<BrokenLine> BreakIntoLines(const QByteArray& text, double widest,
+std::vector<BrokenLine> BreakIntoLines(QByteArray text, double widest,
                                        const std::function<double(QByteArrayView)>& widthOf)
 {
     std::vector<BrokenLine> lines;
-    QByteArrayView rest = text;
-    if (rest.endsWith(kLineBreak))
-        rest.chop(kLineBreak.size());
-    for (qsizetype end; (end = rest.indexOf(kLineBreak)) >= 0; rest = rest.sliced(end + kLineBreak.size()))
-        BreakParagraph(rest.first(end), widest, widthOf, lines);
-    BreakParagraph(rest, widest, widthOf, lines);
+    text.replace("\r\n", "\n");
+    if (text.endsWith('\n'))
+        text.chop(1);
+    for (const QByteArray& paragraph : text.split('\n'))
+        BreakParagraph(paragraph, widest, widthOf, lines);
     return lines;
 }
 

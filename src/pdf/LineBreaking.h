@@ -12,9 +12,9 @@ struct BrokenLine {
     bool endsInsideWord = false;
 };
 
-/// Breaks a Windows-1252 text at each CR LF, and wherever a line would grow wider than `widest`:
+/// Breaks a Windows-1252 text at each line break, and wherever a line would grow wider than `widest`:
 /// at its last blank, or else between two characters. There is always at least one line.
-std::vector<BrokenLine> BreakIntoLines(const QByteArray& text, double widest,
+std::vector<BrokenLine> BreakIntoLines(QByteArray text, double widest,
                                        const std::function<double(QByteArrayView)>& widthOf);
 
 } // namespace duzo::pdf

@@ -16,6 +16,7 @@ TEST(PdfLineBreaking, BreaksAtBlanksLineBreaksAndInsideLongWords)
         {"abcdefg h", 5, "abcde-|fg h|"},
         {"ab", -1, "a-|b-||"},
         {"a\r\n\r\nb\r\n", 5, "a||b|"},
+        {"a\nb\n", 5, "a|b|"},
     };
     for (const auto& [text, widest, expected] : cases) {
         QByteArray lines;
