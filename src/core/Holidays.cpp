@@ -8,12 +8,14 @@ namespace duzo {
 
 void LoadHolidaysIntoArray()
 {
-    gHolidays = ExecuteSQL("SELECT * FROM Holiday WHERE Hol_Year >= ? OR Hol_Recurring ORDER BY Hol_ID",
-                           Today().year())
-                    .Map([](const Record& row) {
-                        return HolidayEntry{row["Hol_Date"].Text(), row["Hol_Year"].As<int>(),
-                                            row["Hol_Recurring"].Flag(), row["Hol_Description"].Text()};
-                    });
+    // The last days of December move their jobs into January.
+    const int firstYear = Today().addMonths(-1).year();
+    gHolidays =
+        ExecuteSQL("SELECT * FROM Holiday WHERE Hol_Year >= ? OR Hol_Recurring ORDER BY Hol_ID", firstYear)
+            .Map([](const Record& row) {
+                return HolidayEntry{row["Hol_Date"].Text(), row["Hol_Year"].As<int>(),
+                                    row["Hol_Recurring"].Flag(), row["Hol_Description"].Text()};
+            });
 }
 
 bool IsHoliday(QDate day)

@@ -4,7 +4,8 @@
 
 namespace duzo {
 
-/// Replaces gHolidays with the recurring holidays and those of this year onwards.
+/// Replaces gHolidays with the recurring holidays and those of this year onwards; in January, last year's
+/// too.
 void LoadHolidaysIntoArray();
 
 /// By gHolidays alone: a holiday just written to the table counts after the next load.

@@ -82,6 +82,18 @@ bool IsServiceScheduledFrom(ClientID client, ServiceID service, QDate day)
     return !ExecuteSQL(sql, client, service, day).empty();
 }
 
+bool WasServiceEverScheduled(ClientID client, ServiceID service)
+{
+    static const std::string sql = kLinesOfService + " LIMIT 1";
+    return !ExecuteSQL(sql, client, service).empty();
+}
+
+bool IsServiceQuotedFrom(ClientID client, ServiceID service, QDate day)
+{
+    static const std::string sql = kLinesOfService + " AND Schedule_Date >= ? AND Status LIKE 'Q%' LIMIT 1";
+    return !ExecuteSQL(sql, client, service, day).empty();
+}
+
 DiaryID SetUpDiaryEntryGetDiaryID(ClientID client, EmployeeID employee, const QString& status, QDate day)
 {
     static const std::string find = "SELECT MIN(Diary_ID) FROM Diary WHERE Client_ID = ? AND Employee_ID = ? "

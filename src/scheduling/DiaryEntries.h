@@ -19,9 +19,14 @@ void RecalculateDiaryGST(DiaryID entry);
 /// Whether the client has a row of any kind and status on one of these days.
 bool HasDiaryEntryIn(ClientID client, DateRange days);
 
-/// Whether one of the client's rows, of any status, has a line of this service: on a day, or from it on.
+/// Whether one of the client's rows, of any status, has a line of this service: on a day, from it on, or
+/// on any day at all.
 bool IsServiceScheduledForTheDay(ClientID client, ServiceID service, QDate day);
 bool IsServiceScheduledFrom(ClientID client, ServiceID service, QDate day);
+bool WasServiceEverScheduled(ClientID client, ServiceID service);
+
+/// Whether a quote appointment of the client from this day on, whatever came of it, has the service.
+bool IsServiceQuotedFrom(ClientID client, ServiceID service, QDate day);
 
 // What follows is for the generator, which calls it inside its transaction.
 

@@ -12,6 +12,13 @@
 namespace duzo::scheduling {
 namespace {
 
+/// What one pass of the generator covers.
+struct Pass {
+    DateRange window;
+    Generation generation;
+    QDate earlierEnd = {}; ///< of the pass that this one goes on from, if any
+};
+
 QDate Horizon()
 {
     return Today().addDays(gDaysToAdvanceSchedule);
@@ -43,20 +50,33 @@ void Place(ClientID client, const ScheduledService& service, QDate due, const ch
     SetUpDiaryServiceEntry(SetUpDiaryEntryGetDiaryID(client, service.employee, status, day), service.line);
 }
 
-void PlaceJobs(ClientID client, const ScheduledServices& services, DateRange window)
+void PlaceJobs(ClientID client, const ScheduledServices& services, const Pass& pass)
 {
+    const auto wasCovered = [&pass](QDate due) { return due <= pass.earlierEnd; };
     for (const ScheduledService& service : services) {
-        for (const QDate due : service.DueDates(window))
+        std::vector<QDate> dates = service.DueDates(pass.window);
+        // A job that the earlier pass placed and that is not there now was moved or deleted by hand.
+        if (std::ranges::any_of(dates, wasCovered) && WasServiceEverScheduled(client, service.line.service))
+            std::erase_if(dates, wasCovered);
+        for (const QDate due : dates)
             Place(client, service, due, DiaryStatus::Job);
     }
 }
 
-void PlaceAppointments(ClientID client, const ScheduledServices& services)
+/// Moving an appointment leaves its service's next visit as it was.
+bool HasAppointment(ClientID client, const ScheduledService& service)
 {
-    for (const ScheduledService& service : services) {
-        if (service.nextVisit.isValid())
-            Place(client, service, service.nextVisit, DiaryStatus::Quote);
-    }
+    return IsServiceQuotedFrom(client, service.line.service, std::min(service.nextVisit, Today()));
+}
+
+void PlaceAppointments(ClientID client, ScheduledServices services, Generation generation)
+{
+    std::erase_if(services, [&](const ScheduledService& service) {
+        return !service.nextVisit.isValid() ||
+               (generation == Generation::AddMissing && HasAppointment(client, service));
+    });
+    for (const ScheduledService& service : services)
+        Place(client, service, service.nextVisit, DiaryStatus::Quote);
 }
 
 void AdvanceNextVisits(const ScheduledServices& services)
@@ -70,23 +90,23 @@ void AdvanceNextVisits(const ScheduledServices& services)
     }
 }
 
-void ScheduleClient(ClientID client, const QString& status, DateRange window, Generation generation)
+void ScheduleClient(ClientID client, const QString& status, const Pass& pass)
 {
-    if (generation == Generation::Rebuild)
-        RemovePlannedEntries(client, window.from);
+    if (pass.generation == Generation::Rebuild)
+        RemovePlannedEntries(client, pass.window.from);
     if (SameText(status, ClientStatus::QuoteOnly)) {
-        PlaceAppointments(client, ServicesOf(client));
+        PlaceAppointments(client, ServicesOf(client), pass.generation);
     } else if (SameText(status, ClientStatus::Active)) {
         const ScheduledServices services = ServicesOf(client);
-        PlaceJobs(client, services, window);
+        PlaceJobs(client, services, pass);
         AdvanceNextVisits(services);
     }
 }
 
-void AdvanceByStatus(ClientID client, const QString& status, DateRange window, Generation generation)
+void AdvanceByStatus(ClientID client, const QString& status, const Pass& pass)
 {
     if (SameText(status, ClientStatus::Active) || SameText(status, ClientStatus::QuoteOnly))
-        ScheduleClient(client, status, window, generation);
+        ScheduleClient(client, status, pass);
     else if (SameText(status, ClientStatus::Cancelled) || SameText(status, ClientStatus::Transferred))
         RemoveUnchargedEntries(client, Now());
 }
@@ -101,13 +121,13 @@ struct ClientFailure {
     Failure cause;
 };
 
-std::vector<ClientFailure> AdvanceEveryClient(DateRange window, Generation generation)
+std::vector<ClientFailure> AdvanceEveryClient(const Pass& pass)
 {
     std::vector<ClientFailure> failures;
     for (const Record& row : ExecuteSQL("SELECT Client_ID, Status, Display_Name FROM Clients ORDER BY 1")) {
         try {
             Transaction item;
-            AdvanceByStatus(row["Client_ID"].As<ClientID>(), row["Status"].Text(), window, generation);
+            AdvanceByStatus(row["Client_ID"].As<ClientID>(), row["Status"].Text(), pass);
             item.Commit();
         } catch (const Failure& failure) {
             if (IsDamage(failure))
@@ -158,7 +178,7 @@ void Realign(ClientID client)
     std::erase_if(services, [client](const ScheduledService& service) {
         return IsServiceScheduledFrom(client, service.line.service, Today());
     });
-    PlaceJobs(client, services, WholeFuture());
+    PlaceJobs(client, services, {WholeFuture(), Generation::AddMissing});
 }
 
 } // namespace
@@ -172,7 +192,7 @@ void AdvanceScheduleForClient(ClientID client, DateRange window, Generation gene
 {
     Generate([&] {
         const Value status = ExecuteSQL("SELECT Status FROM Clients WHERE Client_ID = ?", client).Scalar();
-        ScheduleClient(client, status.Text(), window, generation);
+        ScheduleClient(client, status.Text(), {window, generation});
     });
 }
 
@@ -186,8 +206,10 @@ void AdvanceScheduleGlobally(Generation generation)
         const DateRange window{oldEnd.isValid() ? oldEnd : Today(), Horizon()};
         if (window.to <= window.from)
             return;
-        failures = AdvanceEveryClient(window, generation);
-        StoreScheduleEnding(window.to);
+        failures = AdvanceEveryClient({window, generation, oldEnd});
+        // No later pass would come back for the days that a failed client has missed.
+        if (failures.empty())
+            StoreScheduleEnding(window.to);
     });
     if (!failures.empty())
         throw Summary(failures);

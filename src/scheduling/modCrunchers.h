@@ -10,7 +10,7 @@
 namespace duzo::scheduling {
 
 enum class Generation {
-    /// Removes nothing of an active or quote-only client.
+    /// Removes nothing of an active or quote-only client, and does not bring back what was moved by hand.
     AddMissing,
     /// First removes the jobs and appointments still to do, hand-entered ones too, from the first day on.
     /// Those that are invoiced or paid stay, and so do visits.
@@ -31,7 +31,7 @@ void AdvanceScheduleForClient(ClientID client, DateRange window, Generation gene
 /// from where the last run ended, Rebuild starts again from today. Clients that have left lose their
 /// future rows, but for those that are charged, invoiced or paid.
 /// A client that fails does not stop the others: it is named in a Failure thrown once they are committed.
-/// So call this outside any transaction.
+/// So call this outside any transaction. The next run then goes over the same days again.
 void AdvanceScheduleGlobally(Generation generation);
 
 /// The schema upgrade's step: moves past next visits along their series up to today, and schedules the

@@ -50,8 +50,7 @@ std::vector<SchedulingProblem> FindSchedulingProblems()
     const DateRange future{Today(), Today().addDays(gDaysToAdvanceSchedule)};
     const RecordSet services = ExecuteSQL(
         "SELECT Client_ID, Clients.Status, Display_Name, Street_Number, Street, Suburb, Post_Code, "
-        "Frequency, "
-        "Next_Visit FROM Clients JOIN Client_Services USING (Client_ID) "
+        "Frequency, Next_Visit FROM Clients JOIN Client_Services USING (Client_ID) "
         "WHERE Clients.Status = ? AND Client_Services.Status = ? ORDER BY Display_Name, Client_Service_ID",
         ClientStatus::Active, JobType::Regular);
     std::vector<SchedulingProblem> problems;

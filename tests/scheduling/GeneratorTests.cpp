@@ -146,6 +146,40 @@ TEST_F(Generator, AJobWhoseDayBecomesAHolidayIsNotDoubledByTheNextStart)
     EXPECT_THAT(DiaryOf(client), ElementsAre("03-26 J MOW"));
 }
 
+TEST_F(Generator, WhatWasMovedByHandIsNotPlacedAgainByLaterStarts)
+{
+    const ClientID prospect = AddClient("Prospect", {{"Status", "Quote only"}});
+    AddHoliday("2025-03-25");
+    AddHoliday("2025-03-26");
+    const ClientID onLastDay = AddClient("On the last day");
+    Book(client, mowing, "2025-03-25", 28);
+    Book(onLastDay, mowing, "2025-03-27", 28);
+    Book(prospect, mowing, "2025-03-13", 0);
+    Book(prospect, edging, "2025-03-31", 0);
+    StartOn(Day("2025-03-13"));
+    ExecuteSQL("UPDATE Diary SET Schedule_Date = ?", Day("2025-03-24"));
+    const ClientID neverScheduled = AddClient("New");
+    Book(neverScheduled, mowing, "2025-03-27", 28);
+
+    StartOn(Day("2025-03-14"));
+    StartOn(Day("2025-03-15"));
+
+    EXPECT_THAT(DiaryOf(client), ElementsAre("03-24 J MOW"));
+    EXPECT_THAT(DiaryOf(onLastDay), ElementsAre("03-24 J MOW"));
+    EXPECT_THAT(DiaryOf(prospect), ElementsAre("03-24 Q MOW", "03-24 Q EDG"));
+    EXPECT_THAT(DiaryOf(neverScheduled), ElementsAre("03-27 J MOW"));
+}
+
+TEST_F(Generator, AJobMovedOffTheYearsLastDaySurvivesARebuildInJanuary)
+{
+    AddHoliday("2025-12-31");
+    Book(client, mowing, "2025-12-31", 28);
+    StartOn(Day("2025-12-30"));
+    StartOn(Day("2026-01-02"));
+    AdvanceScheduleGlobally(Generation::Rebuild);
+    EXPECT_THAT(DiaryOf(client), ElementsAre("01-02 J MOW"));
+}
+
 TEST_F(Generator, AQuoteOnlyClientGetsOneAppointmentForEachDatedService)
 {
     const ClientID prospect = AddClient("Prospect", {{"Status", "Quote only"}});
@@ -197,6 +231,18 @@ TEST_F(Generator, AClientThatFailsKeepsItsScheduleAndStopsNoOther)
 
     EXPECT_THAT(DiaryOf(client), ElementsAre("03-14 J MOW"));
     EXPECT_THAT(DiaryOf(other), ElementsAre("03-20 J MOW"));
+}
+
+TEST_F(Generator, TheNextStartMakesUpTheDaysThatAFailedClientMissed)
+{
+    Book(client, mowing, "2025-03-13", 14);
+    StartOn(Today());
+    {
+        const auto refusal = RefuseStatement("INSERT ON Diary");
+        EXPECT_THROW(StartOn(Day("2025-03-17")), Failure);
+    }
+    StartOn(Day("2025-03-18"));
+    EXPECT_THAT(DiaryOf(client), ElementsAre("03-13 J MOW", "03-27 J MOW"));
 }
 
 TEST_F(Generator, AHorizonOfNoDaysSchedulesNothing)
