@@ -27,8 +27,6 @@ protected:
         AdvanceScheduleGlobally(Generation::AddMissing);
     }
 
-    static ColumnValue Following(ClientServiceID main) { return {"Other_Schedule_Client_Service_ID", main}; }
-
     const ServiceID mowing = AddService("Mowing");
     const ServiceID edging = AddService("Edging");
     const ClientID client = AddClient("Ng");
@@ -252,59 +250,6 @@ TEST_F(Generator, AHorizonOfNoDaysSchedulesNothing)
     AdvanceScheduleGlobally(Generation::Rebuild);
     EXPECT_THAT(DiaryOf(client), IsEmpty());
     EXPECT_TRUE(GetFieldValue("infSystem.Last_Schedule_Ending").IsNull());
-}
-
-TEST_F(Generator, FourHundredDailyStartsLoseNoJobAndDoubleNone)
-{
-    ExecuteSQL("PRAGMA synchronous = OFF");
-    gDaysToAdvanceSchedule = 90;
-    const QDate first = Today();
-    const QDate lastEnd = first.addDays(399 + 90);
-    std::set<QDate> holidays{Day("2025-12-25"), Day("2026-01-01")};
-    for (const char* day : {"2025-04-18", "2025-04-19", "2025-04-20", "2025-04-21", "2025-06-09",
-                            "2025-12-26", "2025-12-31", "2026-01-26"}) {
-        AddHoliday(day);
-        holidays.insert(Day(day));
-    }
-
-    using Line = std::tuple<std::int64_t, std::int64_t, QDate>;
-    std::set<Line> expected;
-    int offset = 0;
-    for (const int frequency : {1, 2, 7, 7, 7, 7, 7, 7, 7, 14, 30, 90}) {
-        const ClientID one = AddClient("Regular");
-        const QDate start = first.addDays(offset++);
-        Book(one, edging, "", 0, {Following(Book(one, mowing, start.toString(Qt::ISODate), frequency))});
-        for (QDate due = start; due <= lastEnd; due = due.addDays(frequency)) {
-            QDate day = due;
-            while (holidays.contains(day))
-                day = day.addDays(1);
-            expected.insert({{one.Number(), mowing.Number(), day}, {one.Number(), edging.Number(), day}});
-        }
-    }
-
-    Book(client, edging, "2025-04-18", 0, {{"Status", "Casual"}});
-    expected.emplace(client.Number(), edging.Number(), Day("2025-04-22"));
-    for (int days = 0; days < 400; ++days) {
-        StartOn(first.addDays(days));
-        const Value changes = Stored("SELECT total_changes()");
-        StartOn(Today());
-        ASSERT_EQ(Stored("SELECT total_changes()"), changes);
-
-        ExecuteSQL("UPDATE Diary SET Status = 'JD' WHERE Schedule_Date = ?", Today());
-        if (days % 10 == 0) {
-            const QDate onceOff = Today().addDays(90 + days % 3);
-            AddJob(client, onceOff.toString(Qt::ISODate), 20_dollars);
-            expected.emplace(client.Number(), mowing.Number(), onceOff);
-        }
-    }
-
-    const auto placed = ExecuteSQL("SELECT Client_ID, Service_ID, Schedule_Date FROM Diary "
-                                   "JOIN Diary_Services USING (Diary_ID) ORDER BY 1, 2, 3")
-                            .Map([](const Record& row) {
-                                return Line{row[0].Integer(), row[1].Integer(), row[2].Date()};
-                            });
-    EXPECT_EQ(placed, std::vector(expected.begin(), expected.end()));
-    EXPECT_TRUE(LinesAreWhole());
 }
 
 TEST_F(Generator, TheUpgradeFillsAnEmptyScheduleAndLeavesALiveOneAlone)

@@ -10,6 +10,12 @@ namespace duzo::scheduling {
 ClientServiceID Book(ClientID client, ServiceID service, const QString& nextVisit, int frequency,
                      const ColumnValues& more = {});
 
+/// For Book: the service keeps the dates of another.
+inline ColumnValue Following(ClientServiceID main)
+{
+    return {"Other_Schedule_Client_Service_ID", main};
+}
+
 /// A holiday of that year only, loaded at once.
 void AddHoliday(const QString& day);
 
