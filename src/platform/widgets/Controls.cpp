@@ -8,6 +8,22 @@
 #include <QScopedValueRollback>
 
 namespace duzo {
+namespace {
+
+/// Short of room, its tabs move closer together before it scrolls.
+class PageBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize minimumTabSizeHint(int tab) const override
+    {
+        constexpr int kSparePadding = 18;
+        return tabSizeHint(tab) - QSize(kSparePadding, 0);
+    }
+};
+
+} // namespace
 
 QString AsCaption(QString text)
 {
@@ -149,6 +165,8 @@ void Frame::paintEvent(QPaintEvent* event)
 Tabs::Tabs(QWidget* parent, const QString& name) : QTabWidget(parent)
 {
     setObjectName(name);
+    setTabBar(new PageBar(this));
+    tabBar()->setDrawBase(false);
     connect(this, &QTabWidget::currentChanged, this, [this] {
         if (!mSelecting)
             Change.RaiseGuarded();

@@ -255,6 +255,15 @@ void FlatStyle::DrawGroupBox(const QStyleOptionGroupBox& box, QPainter& painter,
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box.text);
 }
 
+QRect FlatStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    // A caption is centred in the whole of its tab, whose padding may have given way.
+    const auto* bar = qobject_cast<const QTabBar*>(widget);
+    if (element == SE_TabBarTabText && bar && !bar->tabsClosable())
+        return option->rect;
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
 QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                                 const QWidget* widget) const
 {
