@@ -1,6 +1,5 @@
 #include "clients/modClientServices.h"
 
-#include "core/Balances.h"
 #include "core/Connection.h"
 #include "platform/system/Clock.h"
 #include "scheduling/modCrunchers.h"
@@ -86,7 +85,6 @@ ClientID SaveClientAndServices(const Client& client, const ClientServices& servi
     Transaction transaction;
     const ClientID saved = SaveClient(client);
     WriteAll(saved, services);
-    RecomputeAmountOwing(saved);
     transaction.Commit();
     return saved;
 }

@@ -33,7 +33,7 @@ ClientServices LoadClientServices(ClientID client);
 // Each of these is one command, which writes all the services first. Where they are passed to be changed,
 // the new ones get their keys once it has succeeded. All throw RecordGone for a deleted client.
 
-/// Writes the client's details too, and brings its balance up to date.
+/// Writes the client's details too.
 ClientID SaveClientAndServices(const Client& client, const ClientServices& services);
 
 /// Writes the details too, when they are given, and makes the client's schedule anew from today on.

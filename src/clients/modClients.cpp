@@ -68,12 +68,10 @@ void CancelFutureDuzo(ClientID client)
                client, DiaryStatus::Job);
 }
 
-void MoveBalance(const Client& client, ClientID formerPayer)
+void RequirePayer(ClientID payer)
 {
-    if (!ClientExists(client.billing.payer))
+    if (!ClientExists(payer))
         throw Refusal("The address to bill no longer exists, so nothing was saved. Please choose another.");
-    RecomputeAmountOwing(formerPayer);
-    RecomputeAmountOwing(client.id);
 }
 
 void DeleteHistory(ClientID client)
@@ -158,8 +156,12 @@ ClientID SaveClient(Client client)
     Write(client.id, client.options);
     if (SameText(client.personal.status, ClientStatus::Cancelled))
         CancelFutureDuzo(client.id);
-    if (formerPayer != client.billing.payer)
-        MoveBalance(client, formerPayer);
+    if (formerPayer != client.billing.payer) {
+        RequirePayer(client.billing.payer);
+        RecomputeAmountOwing(formerPayer);
+    }
+    // Also with the same payer: a window that has been open a while brings an old "debtor since".
+    RecomputeAmountOwing(client.id);
     transaction.Commit();
     return client.id;
 }

@@ -66,8 +66,8 @@ ClientID AddBlankClient();
 ClientID AddBillingAddress(PersonalDetails details, const QString& statementType);
 
 /// Writes the row, making it first for a new client, which always pays for itself. A cancelled client's
-/// open jobs are cancelled, and a change of payer moves the balance. Throws a Refusal when the client, or
-/// the payer just chosen for it, has been deleted meanwhile.
+/// open jobs are cancelled, and the balances of its former and present payer are brought up to date. Throws a
+/// Refusal when the client, or the payer just chosen for it, has been deleted meanwhile.
 ClientID SaveClient(Client client);
 
 /// Deletes the client with its services, jobs and payments. Its invoices and quotes stay, and the clients

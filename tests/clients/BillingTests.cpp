@@ -8,7 +8,7 @@ class ClientBilling : public ClientWindowTest {
 protected:
     ClientID Payer() const { return StoredOfClient("Billing_Client_ID").As<ClientID>(); }
 
-    const ClientID agent = AddClient("Agent");
+    const ClientID agent = AddClient("Agent", {{"Suburb", "Box Hill"}, {"Post_Code", "3128"}});
     const DiaryID job = AddDoneJob(client, "2025-02-03", 125.50_dollars);
     const Window window = OpenClient(client);
 };
@@ -46,6 +46,13 @@ TEST_F(ClientBilling, APayerThatWasDeletedMeanwhileIsRefused)
     EXPECT_EQ(Payer(), client);
 }
 
+TEST_F(ClientBilling, NoSaveBringsBackTheDebtorDateThatTheWindowOpenedWith)
+{
+    AddDoneJob(client, "2025-01-06", 10_dollars);
+    window.Click("cmdReSchedule");
+    EXPECT_EQ(StoredOfClient("Debtor_Since").Date(), Day("2025-01-06"));
+}
+
 TEST_F(ClientBilling, TheStatusAndThePayerDecideWhichPagesCanBeUsed)
 {
     window.Click("optBillExistingAddress");
@@ -73,6 +80,8 @@ TEST_F(ClientBilling, ANewAddressIsStoredAtOnceAndPaysAfterTheSave)
     dialog.Click("cmdSave");
     EXPECT_EQ(ReadMessage(), "Please enter the billing name.");
     dialog.Type("txtBillingName", "Body corporate");
+    dialog.Type("cboSuburb", "b");
+    EXPECT_EQ(dialog.Text("cboPostCode"), "3128");
     dialog.Type("cboSuburb", "kew");
     dialog.Click("cmdSave");
     EXPECT_EQ(ReadMessage(), "Please select the statement type.");

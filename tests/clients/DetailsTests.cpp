@@ -2,6 +2,8 @@
 #include "clients/modClients.h"
 #include "core/Names.h"
 
+#include <QCoreApplication>
+
 namespace duzo::clients {
 namespace {
 
@@ -143,6 +145,28 @@ TEST_F(ClientDetails, CloseAsksOnlyAfterAnEdit)
     EXPECT_TRUE(edited.IsOpen());
     edited.CloseBox();
     EXPECT_FALSE(edited.IsOpen());
+}
+
+TEST_F(ClientDetails, EveryTabIsInViewOnASmallScreenWithRoomToSpare)
+{
+    const Window window = OpenClient(client);
+    const QTabBar* strip = window.Control<Tabs>("tabs").tabBar();
+    for (const int width : {1280, 1150}) {
+        Do([&] { window.Get().window()->resize(width, 800); });
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window.Get().window()->width(), width);
+        EXPECT_LT(strip->tabRect(strip->count() - 1).right(), strip->width()) << width;
+    }
+}
+
+TEST_F(ClientDetails, AFieldIsReadyToBeTypedOverWhenItIsEntered)
+{
+    ExecuteSQL("UPDATE Clients SET Notes = 'Dog'");
+    const Window window = OpenClient(client);
+    EXPECT_EQ(window.Control<ComboBox>("cmbStatus").lineEdit()->selectedText(), "Active");
+
+    window.Enter("txtFax", "1");
+    EXPECT_EQ(window.Control<MemoBox>("txtGeneralNotes").textCursor().selectedText(), "Dog");
 }
 
 TEST_F(ClientDetails, TheSharedWindowIsReloadedInPlaceAndCarriesNothingOver)

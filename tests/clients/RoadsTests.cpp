@@ -50,16 +50,54 @@ TEST_F(ClientRoads, APaymentIsAddedAfterTheWarningAndLowersTheAmountOwing)
     EXPECT_EQ(window.Grid("grdPayments").DoubleClick(0).Text("txtAmount"), "$22.00");
 }
 
-TEST_F(ClientRoads, AnInvoiceEditedFromItsListIsListedAnew)
+TEST_F(ClientRoads, AnInvoiceEditedFromItsListIsListedAnewAndItsOptionsOutliveTheNextSave)
 {
     AddInvoice(client, {AddDoneJob(client, "2025-03-04", 55_dollars)});
-    const WindowGrid invoices = OpenClient(client).Grid("grdInvoices");
+    const Window window = OpenClient(client);
+    const WindowGrid invoices = window.Grid("grdInvoices");
+    window.Tick("chkInvoiceWithPastDuzo");
 
     const Window editor = invoices.DoubleClick(0);
     editor.Type("txtInvoiceDescription", "March");
+    editor.Tick("chkShowNextJobdate");
     editor.Click("cmdSaveAndClose");
 
     EXPECT_THAT(invoices.Column("Description"), ElementsAre("March"));
+    window.Click("cmdSave");
+    EXPECT_EQ(CountRows("Clients WHERE InvoiceWithNextJob AND InvoiceWithUnpaidPastDuzo"), 1);
+}
+
+TEST_F(ClientRoads, AQuoteAppointmentDeletedInItsEditorLeavesTheList)
+{
+    AddJob(client, "2025-03-14", {}, {{"Status", "Q"}});
+    const WindowGrid jobs = OpenClient(client).Grid("grdFutureDuzo");
+
+    const Window editor = jobs.DoubleClick(0);
+    ASSERT_EQ(editor.Name(), "frmQuote");
+    AnswerNext(Answer::Ok);
+    editor.Click("cmdDeleteJob");
+
+    EXPECT_EQ(jobs.RowCount(), 0);
+}
+
+TEST_F(ClientRoads, ANewInvoiceForASiteIsMadeOutToItsPayer)
+{
+    const auto site = AddSite("Flat 1", client, {{"Status", "Bad debtor"}});
+    EXPECT_EQ(OpenClient(site).Click("cmdAddInvoice").Text("cmdBilledClient"), "Ng");
+}
+
+TEST_F(ClientRoads, EachListIsPrintedUnderItsName)
+{
+    const FakePrinters printers;
+    const Window window = OpenClient(client);
+    for (const char* list : {"FutureDuzo", "PastDuzo", "PreviousInvoices", "Payments"})
+        window.Click(QString("cmdPrint") + list);
+    Menu("Clients", "Clients...").Click("cmdPrintGrid");
+
+    QStringList names;
+    for (const auto& job : printers.jobs)
+        names << job.name;
+    EXPECT_THAT(names, ElementsAre("Future Duzo", "Past jobs", "Previous invoices", "Payments", "Client list"));
 }
 
 TEST_F(ClientRoads, NewJobsAndMonthlyPricesAreForTheClientShown)

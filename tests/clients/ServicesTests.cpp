@@ -66,6 +66,24 @@ TEST_F(ClientServicesPage, TheMainServiceComesFirstAndGoesLast)
     EXPECT_EQ(CountRows("Client_Services"), 0);
 }
 
+TEST_F(ClientServicesPage, LookingAtAServiceLeavesItFollowingTheSameOne)
+{
+    const auto add = [&](ClientServiceID follows) {
+        return ExecuteSQL("INSERT INTO Client_Services (Client_ID, Other_Schedule_Client_Service_ID) "
+                          "VALUES (?, ?)",
+                          client, follows)
+            .InsertedKey<ClientServiceID>();
+    };
+    add({});
+    const auto second = add({});
+    add(second);
+
+    OpenClient(client).Pick("tabServices", 2).Click("cmdSave");
+
+    EXPECT_EQ(Stored("SELECT MAX(Other_Schedule_Client_Service_ID) FROM Client_Services").As<ClientServiceID>(),
+              second);
+}
+
 TEST_F(ClientServicesPage, ABadPriceOrFrequencyHoldsTheFocusAndTheSave)
 {
     const Window window = EnterMowing();

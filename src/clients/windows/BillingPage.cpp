@@ -73,6 +73,18 @@ void BillingPage::ShowOptions(const InvoiceOptions& options)
     mInvoiceWithTelNo = options.withTelNo;
 }
 
+void BillingPage::ShowChangedOptions(const InvoiceOptions& before, const InvoiceOptions& after)
+{
+    WithoutMarking([&] {
+        if (before.withOutstanding != after.withOutstanding)
+            chkShowOutstanding->SetTicked(after.withOutstanding);
+        if (before.withNextJob != after.withNextJob)
+            chkShowNextJobdate->SetTicked(after.withNextJob);
+        if (before.withUnpaidPastDuzo != after.withUnpaidPastDuzo)
+            chkInvoiceWithPastDuzo->SetTicked(after.withUnpaidPastDuzo);
+    });
+}
+
 void BillingPage::ShowBillingDetails(const BillingDetails& details)
 {
     WithoutMarking([&] {

@@ -13,6 +13,8 @@ public:
     void LoadLists();
     /// The options go first: a client that requires statements has them show its payments.
     void ShowOptions(const InvoiceOptions& options);
+    /// For the options that an invoice stores too. A box whose stored value is the same keeps its edit.
+    void ShowChangedOptions(const InvoiceOptions& before, const InvoiceOptions& after);
     void ShowBillingDetails(const BillingDetails& details);
     void ShowAmountOwing(Money owing, QDate debtorSince);
     void ShowSampleAddress(const QString& address);

@@ -30,6 +30,8 @@ DetailsPage::DetailsPage(frmClients& window) : ClientPage(window, "fraDetails")
              txtFirstname, txtSurname, txtDisplayName, txtStreetNumber, txtStreet, cmbSuburb, cmbPostcode,
              txtMap, txtPhone1, txtPhone2, txtEmail, txtFax, txtGeneralNotes, txtPrivateNotes})
         OnChange(field, [this] { mWindow.NoteDataChanged(); });
+    for (MemoBox* notes : {txtGeneralNotes, txtPrivateNotes})
+        OnGotFocus(notes, [notes] { notes->selectAll(); });
 }
 
 void DetailsPage::LayOut()

@@ -1,7 +1,6 @@
 #include "clients/windows/InvoicesPage.h"
 
 #include "billing/modInvoices.h"
-#include "core/windows/Navigator.h"
 #include "platform/paper/windows/PrintGrid.h"
 
 namespace duzo::clients {
@@ -19,7 +18,7 @@ InvoicesPage::InvoicesPage(frmClients& window) : ClientPage(window, "fraPrevious
         Column{grdInvoices, Row{cmdEditInvoice, cmdAddInvoice, cmdDeleteInvoice, cmdPrintPreviousInvoices}});
     On(grdInvoices->DblClick, &InvoicesPage::cmdEditInvoice_Click);
     OnClick(cmdEditInvoice, &InvoicesPage::cmdEditInvoice_Click);
-    OnClick(cmdAddInvoice, [this] { OpenInvoice({}); });
+    OnClick(cmdAddInvoice, [this] { mWindow.OpenInvoice({}); });
     OnClick(cmdDeleteInvoice, &InvoicesPage::cmdDeleteInvoice_Click);
     OnClick(cmdPrintPreviousInvoices, [this] { PrintGrid(*grdInvoices, "Previous invoices"); });
 }
@@ -33,18 +32,12 @@ void InvoicesPage::LoadInvoices()
     });
 }
 
-void InvoicesPage::OpenInvoice(InvoiceID invoice)
-{
-    Navigate().OpenInvoice(invoice, mWindow.BillingClient(), {});
-    LoadInvoices();
-}
-
 void InvoicesPage::cmdEditInvoice_Click()
 {
     const auto invoice = grdInvoices->CurrentKey<InvoiceID>();
     if (!invoice)
         return Refuse("Please select an invoice record to edit.");
-    OpenInvoice(*invoice);
+    mWindow.OpenInvoice(*invoice);
 }
 
 void InvoicesPage::cmdDeleteInvoice_Click()

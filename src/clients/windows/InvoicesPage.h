@@ -12,8 +12,6 @@ public:
     void LoadInvoices();
 
 private:
-    void OpenInvoice(InvoiceID invoice);
-
     void cmdEditInvoice_Click();
     void cmdDeleteInvoice_Click();
 

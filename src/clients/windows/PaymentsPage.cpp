@@ -4,6 +4,7 @@
 #include "core/Choices.h"
 #include "core/Globals.h"
 #include "core/windows/Navigator.h"
+#include "core/windows/Refusals.h"
 #include "platform/paper/windows/PrintGrid.h"
 
 namespace duzo::clients {
@@ -101,11 +102,8 @@ void PaymentsPage::cmdDeletePayment_Click()
 void PaymentsPage::cmdTransferPayments_Click()
 {
     const auto receiver = cmbTransferTo->CurrentKey<ClientID>();
-    if (!receiver) {
-        ShowMessage(
-            {.text = "Please select a client first.", .icon = Icon::Exclamation, .title = kProgramTitle});
-        return SetFocus(cmbTransferTo);
-    }
+    if (!receiver)
+        return RefuseUnderProgramTitle("Please select a client first.", cmbTransferTo);
     if (IsEmpty() || !Confirm("Are you sure you want to transfer the payments listed above to " +
                               cmbTransferTo->Text() + "?"))
         return;

@@ -2,6 +2,7 @@
 
 #include "core/Choices.h"
 #include "core/Globals.h"
+#include "core/windows/Refusals.h"
 #include "platform/values/Text.h"
 
 #include <QScopedValueRollback>
@@ -24,6 +25,7 @@ ServicesPage::ServicesPage(frmClients& window) : ClientPage(window, "fraSchedule
     OnChange(tabServices, &ServicesPage::ShowService);
     OnClick(cmbService, &ServicesPage::cmbService_Click);
     OnValidate(txtPrice, &ServicesPage::txtPrice_Validate);
+    OnGotFocus(txtJobNotes, [this] { txtJobNotes->selectAll(); });
     OnChange(txtJobNotes, &ServicesPage::SaveClientServiceToArray);
     OnClick(chkSameScheduleAsMain, &ServicesPage::chkSameScheduleAsMain_Click);
     OnClick(cmbJobType, &ServicesPage::cmbJobType_Click);
@@ -179,12 +181,8 @@ bool ServicesPage::cmbFrequency_Validate()
 
 void ServicesPage::cmdAddNewService_Click()
 {
-    if (!mServices.front().service) {
-        ShowMessage({.text = "Please enter the main service first before adding a new one.",
-                     .icon = Icon::Exclamation,
-                     .title = kProgramTitle});
-        return;
-    }
+    if (!mServices.front().service)
+        return RefuseUnderProgramTitle("Please enter the main service first before adding a new one.");
     AddClientService(mWindow.CurrentClient(), mServices);
     LoadClientServicesIntoArray();
     tabServices->Select(tabServices->count() - 1);
@@ -192,13 +190,10 @@ void ServicesPage::cmdAddNewService_Click()
 
 void ServicesPage::cmdRemoveService_Click()
 {
-    if (!RemoveClientService(mWindow.CurrentClient(), mServices, tabServices->Current())) {
-        ShowMessage({.text = "You cannot delete this service as other services are dependent on this. "
-                             "Please remove the dependents first before removing this service.",
-                     .icon = Icon::Exclamation,
-                     .title = kProgramTitle});
-        return;
-    }
+    if (!RemoveClientService(mWindow.CurrentClient(), mServices, tabServices->Current()))
+        return RefuseUnderProgramTitle(
+            "You cannot delete this service as other services are dependent on this. "
+            "Please remove the dependents first before removing this service.");
     LoadClientServicesIntoArray();
     tabServices->Select(0);
 }

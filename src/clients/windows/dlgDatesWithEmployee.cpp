@@ -14,6 +14,7 @@ dlgDatesWithEmployee::dlgDatesWithEmployee() : Form("dlgDatesWithEmployee", "Sel
         Column{Row{"From", txtFrom, Gap, "To", txtTo}, chkShowDetails, Gap, Row{Stretch, cmdOK, cmdCancel}});
     SetDefaultButton(cmdOK);
     SetCancelButton(cmdCancel);
+    cmdCancel->CausesValidation = false;
     OnClick(cmdOK, [this] {
         mCancelled = false;
         Hide();

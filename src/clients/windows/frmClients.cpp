@@ -10,6 +10,8 @@
 #include "clients/windows/SitesPage.h"
 #include "core/Balances.h"
 #include "core/Statuses.h"
+#include "core/windows/Navigator.h"
+#include "core/windows/Questions.h"
 #include "platform/values/Text.h"
 
 #include <QScopedValueRollback>
@@ -129,6 +131,16 @@ void frmClients::LoadInvoices()
     fraPreviousInvoices->LoadInvoices();
 }
 
+// Saving an invoice also stores its payer's invoicing options, which the next save here must not undo.
+void frmClients::OpenInvoice(InvoiceID invoice)
+{
+    const auto before = FindClient(mClientID);
+    Navigate().OpenInvoice(invoice, BillingClient(), {});
+    if (const auto after = FindClient(mClientID); before && after)
+        mBilling->ShowChangedOptions(before->options, after->options);
+    LoadInvoices();
+}
+
 void frmClients::ShowDisplayName()
 {
     setWindowTitle("Client: " + DisplayName());
@@ -214,7 +226,7 @@ bool frmClients::IsEdited() const
 
 void frmClients::cmdClose_Click()
 {
-    if (!IsEdited() || Confirm("Close without saving changes?", kProgramTitle))
+    if (!IsEdited() || ConfirmClosingUnsaved(kProgramTitle))
         Close();
 }
 

@@ -50,6 +50,8 @@ public:
     /// Leaves them alone.
     void LoadAmountOwing();
     void LoadInvoices();
+    /// Opens the editor, on a new invoice when none is given, and shows what it has saved.
+    void OpenInvoice(InvoiceID invoice);
 
 private:
     void LayOut();

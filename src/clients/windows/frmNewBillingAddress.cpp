@@ -1,7 +1,7 @@
 #include "clients/windows/frmNewBillingAddress.h"
 
 #include "core/Globals.h"
-#include "core/windows/SuburbLists.h"
+#include "core/windows/Questions.h"
 #include "platform/values/Text.h"
 
 namespace duzo::clients {
@@ -24,7 +24,7 @@ frmNewBillingAddress::frmNewBillingAddress() : Form("frmNewBillingAddress", "New
     });
     SetDefaultButton(cmdSave);
     SetCancelButton(cmdCancel);
-    LinkPostCodeToSuburb(cboSuburb, cboPostCode);
+    OnClick(cboSuburb, &frmNewBillingAddress::cboSuburb_Click);
     OnLostFocus(cboSuburb, [this] { cboSuburb->SetText(cboSuburb->Text().toUpper()); });
     OnClick(cmdSave, &frmNewBillingAddress::cmdSave_Click);
     OnClick(cmdCancel, &frmNewBillingAddress::cmdCancel_Click);
@@ -33,9 +33,18 @@ frmNewBillingAddress::frmNewBillingAddress() : Form("frmNewBillingAddress", "New
 ClientID frmNewBillingAddress::ShowYourself()
 {
     LoadComboItems(cmbStatementType, gStatementTypes);
-    LoadSuburbsIntoCombo(cboSuburb, cboPostCode, InUpperCase(ClientLocalities()));
+    LoadSuburbsIntoCombo();
     ShowModal();
     return mNewClientID;
+}
+
+void frmNewBillingAddress::LoadSuburbsIntoCombo()
+{
+    mLocalities = InUpperCase(ClientLocalities());
+    QStringList suburbs;
+    for (const Locality& locality : mLocalities)
+        suburbs << locality.suburb;
+    LoadComboItems(cboSuburb, suburbs);
 }
 
 PersonalDetails frmNewBillingAddress::Details() const
@@ -54,6 +63,12 @@ PersonalDetails frmNewBillingAddress::Details() const
             .diaryNotes = txtNotes->Text()};
 }
 
+void frmNewBillingAddress::cboSuburb_Click()
+{
+    if (const auto item = cboSuburb->ListIndex())
+        cboPostCode->SetText(mLocalities.at(*item).postCode);
+}
+
 void frmNewBillingAddress::cmdSave_Click()
 {
     if (Trim(txtBillingName->Text()).isEmpty())
@@ -66,7 +81,7 @@ void frmNewBillingAddress::cmdSave_Click()
 
 void frmNewBillingAddress::cmdCancel_Click()
 {
-    if (!FormDataChanged(this) || Confirm("Close without saving changes?", kProgramTitle))
+    if (!FormDataChanged(this) || ConfirmClosingUnsaved(kProgramTitle))
         Close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "clients/modClients.h"
 #include "clients/windows/BillingNameButton.h"
+#include "core/Localities.h"
 
 namespace duzo::clients {
 
@@ -14,12 +15,16 @@ public:
     ClientID ShowYourself();
 
 private:
+    void LoadSuburbsIntoCombo();
     PersonalDetails Details() const;
 
+    void cboSuburb_Click();
     void cmdSave_Click();
     void cmdCancel_Click();
 
     ClientID mNewClientID;
+    /// One for each item of the suburb list.
+    std::vector<Locality> mLocalities;
 
     TextBox* txtFirstName = new TextBox(this, "txtFirstName");
     TextBox* txtSurname = new TextBox(this, "txtSurname");
@@ -28,7 +33,7 @@ private:
     TextBox* txtStreetNumber = new TextBox(this, "txtStreetNumber");
     TextBox* txtStreet = new TextBox(this, "txtStreet");
     ComboBox* cboSuburb = new ComboBox(this, "cboSuburb", {.typing = Typing::Complete});
-    ComboBox* cboPostCode = new ComboBox(this, "cboPostCode", {.typing = Typing::Free, .chars = 7});
+    TextBox* cboPostCode = new TextBox(this, "cboPostCode", {.chars = 7});
     TextBox* txtPhone1 = new TextBox(this, "txtPhone1");
     TextBox* txtPhone2 = new TextBox(this, "txtPhone2");
     TextBox* txtEmail = new TextBox(this, "txtEmail");
