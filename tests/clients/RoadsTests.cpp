@@ -97,7 +97,8 @@ TEST_F(ClientRoads, EachListIsPrintedUnderItsName)
     QStringList names;
     for (const auto& job : printers.jobs)
         names << job.name;
-    EXPECT_THAT(names, ElementsAre("Future Duzo", "Past jobs", "Previous invoices", "Payments", "Client list"));
+    EXPECT_THAT(names,
+                ElementsAre("Future Duzo", "Past jobs", "Previous invoices", "Payments", "Client list"));
 }
 
 TEST_F(ClientRoads, NewJobsAndMonthlyPricesAreForTheClientShown)

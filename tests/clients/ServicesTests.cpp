@@ -80,8 +80,9 @@ TEST_F(ClientServicesPage, LookingAtAServiceLeavesItFollowingTheSameOne)
 
     OpenClient(client).Pick("tabServices", 2).Click("cmdSave");
 
-    EXPECT_EQ(Stored("SELECT MAX(Other_Schedule_Client_Service_ID) FROM Client_Services").As<ClientServiceID>(),
-              second);
+    EXPECT_EQ(
+        Stored("SELECT MAX(Other_Schedule_Client_Service_ID) FROM Client_Services").As<ClientServiceID>(),
+        second);
 }
 
 TEST_F(ClientServicesPage, ABadPriceOrFrequencyHoldsTheFocusAndTheSave)

@@ -2,6 +2,7 @@
 
 #include "core/Choices.h"
 #include "core/Statuses.h"
+#include "core/windows/Refusals.h"
 #include "core/windows/SuburbLists.h"
 #include "platform/values/Text.h"
 
@@ -55,10 +56,7 @@ void SupplierFields::Show(const Supplier& supplier)
 bool SupplierFields::ValidateSupplier()
 {
     if (Trim(txtName->Text()).isEmpty()) {
-        ShowMessage({.text = "Please enter the name of the supplier.",
-                     .icon = Icon::Exclamation,
-                     .title = kProgramTitle});
-        SetFocus(txtName);
+        RefuseUnderProgramTitle("Please enter the name of the supplier.", txtName);
     } else if (!cmbNormalGLExpenseAccount->ListIndex()) {
         Refuse("Please select the default Ledger account.", cmbNormalGLExpenseAccount);
     } else {

@@ -1,18 +1,10 @@
 #include "import/windows/frmCopyFromXRV.h"
 
+#include "core/windows/Refusals.h"
 #include "import/windows/AfterImport.h"
 #include "maintenance/modBackups.h"
 
 namespace duzo::importing {
-namespace {
-
-void AskToFillIn(TextBox* field, const QString& request)
-{
-    ShowMessage({.text = request, .icon = Icon::Exclamation, .title = kProgramTitle});
-    SetFocus(field);
-}
-
-} // namespace
 
 void frmCopyFromXRV::ShowYourself()
 {
@@ -46,9 +38,9 @@ void frmCopyFromXRV::cmdGenerate_Click()
                  kProgramTitle))
         return;
     if (txtFSE_ID->Text().isEmpty())
-        return AskToFillIn(txtFSE_ID, "Please enter your franchisee id.");
+        return RefuseUnderProgramTitle("Please enter your franchisee id.", txtFSE_ID);
     if (txtPassword->Text().isEmpty())
-        return AskToFillIn(txtPassword, "Please enter your password.");
+        return RefuseUnderProgramTitle("Please enter your password.", txtPassword);
 
     const BusyPointer busy;
     maintenance::MakeSafetyCopy("DATA_Before_XRV_Download_");

@@ -1,5 +1,6 @@
 #include "scheduling/windows/frmClients_RescheduleFutureDuzo.h"
 
+#include "core/windows/Refusals.h"
 #include "platform/values/Formats.h"
 #include "platform/widgets/GridText.h"
 
@@ -68,9 +69,7 @@ bool frmClients_RescheduleFutureDuzo::grdServices_ValidateEdit(int, int column, 
     const bool valid =
         isFrequency ? IsFrequency(ReadCell(grdServices->ColumnAt(column), text)) : ParseDate(text).isValid();
     if (!valid)
-        ShowMessage({.text = isFrequency ? "Please enter a number." : "Please enter a valid start date.",
-                     .icon = Icon::Exclamation,
-                     .title = kProgramTitle});
+        RefuseUnderProgramTitle(isFrequency ? "Please enter a number." : "Please enter a valid start date.");
     return valid;
 }
 
