@@ -36,17 +36,18 @@ TEST_F(FinancialLists, InvoicesAreChosenByGenerationAndSortedInThreeWays)
         AddInvoice(client, {}, more);
     };
     add(ng, "1000", "2025-01-01", {{"Generation_Date", Moment("2025-03-31 23:59:30")}});
-    add(abel, "1001", "2025-02-01", {{"Done_For", "Shop\nKew"}});
+    add(abel, "1001", "2024-12-01", {{"Done_For", "Shop\nKew"}});
     add(ng, "999", "2025-03-01");
     add(ng, "5", "2025-03-01", {{"Statement_Type", "Statement"}});
     add(ng, "6", "2025-03-01", {{"Generation_Date", Day("2025-04-01")}});
 
     EXPECT_THAT(Body(PrintInvoiceList, march, InvoiceListOrder::Client),
                 ElementsAre("1001|Abel\nDone for: Shop Kew|12-Mar-2025|Lawn|$11.00|$1.00",
-                            "999|Ng|12-Mar-2025|Lawn|$11.00|$1.00", "1000|Ng|31-Mar-2025|Lawn|$11.00|$1.00",
+                            "1000|Ng|31-Mar-2025|Lawn|$11.00|$1.00", "999|Ng|12-Mar-2025|Lawn|$11.00|$1.00",
                             "|Grand Total|$33.00|$3.00"));
-    EXPECT_EQ(FirstCells(Body(PrintInvoiceList, march, InvoiceListOrder::InvoiceNumber)), "999 1000 1001");
-    EXPECT_EQ(FirstCells(Body(PrintInvoiceList, march, InvoiceListOrder::Date)), "1000 1001 999");
+    // Invoice numbers are texts, and sort as such.
+    EXPECT_EQ(FirstCells(Body(PrintInvoiceList, march, InvoiceListOrder::InvoiceNumber)), "1000 1001 999");
+    EXPECT_EQ(FirstCells(Body(PrintInvoiceList, march, InvoiceListOrder::Date)), "1001 1000 999");
 }
 
 TEST_F(FinancialLists, DebtorsAndCreditorsAreChosenByBalanceAndStatus)

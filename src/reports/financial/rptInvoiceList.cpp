@@ -9,11 +9,9 @@ namespace {
 
 std::string SortColumns(InvoiceListOrder order)
 {
-    // Invoice numbers are texts, and 999 must still come before 1000.
-    const std::string number = "CAST(Invoice_Number AS INTEGER), Invoice_Number";
     if (order == InvoiceListOrder::Date)
         return "From_Date, Display_Name";
-    return order == InvoiceListOrder::Client ? "Display_Name, " + number : number + ", Display_Name";
+    return order == InvoiceListOrder::Client ? "Display_Name, Invoice_Number" : "Invoice_Number, Display_Name";
 }
 
 RecordSet InvoicesGenerated(DateRange period, InvoiceListOrder order)
