@@ -34,7 +34,7 @@ void SaveInvoicingOptions(ClientID client, const InvoicingOptions& options)
 ListItems BilledClientChoices(Payers which)
 {
     return ToListItems(ExecuteSQL("SELECT Client_ID, Display_Name FROM Clients WHERE " +
-                                  (which == Payers::Active ? kActivePayer : "Is_Billed_To") +
+                                  (which == Payers::Active ? kActivePayer : kHoldsABalance) +
                                   " ORDER BY Display_Name, Client_ID"));
 }
 

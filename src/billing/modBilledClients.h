@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BillingGroups.h"
 #include "core/Keys.h"
 #include "platform/values/ListItem.h"
 #include "platform/values/Money.h"
@@ -9,7 +10,7 @@
 namespace duzo::billing {
 
 /// SQL: a row of Clients that can be billed and is still being served.
-inline const std::string kActivePayer = "Is_Billed_To AND Status IN ('Active', 'Billing address')";
+inline const std::string kActivePayer = kHoldsABalance + " AND Status IN ('Active', 'Billing address')";
 
 /// What a client's invoices show. They belong to the client, not to one invoice.
 struct InvoicingOptions {

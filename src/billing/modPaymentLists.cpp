@@ -1,6 +1,7 @@
 #include "billing/modPaymentLists.h"
 
 #include "billing/modPaymentJobs.h"
+#include "core/BillingGroups.h"
 #include "core/Connection.h"
 
 namespace duzo::billing {
@@ -45,8 +46,8 @@ std::vector<ListedPayment> PaymentsMadeBy(ClientID payer)
 
 std::vector<ListedPayment> PaymentsMadeBySitesOf(ClientID payer)
 {
-    return ExecuteSQL(kPayments + "WHERE Billing_Client_ID = ?1 AND Client_ID <> ?1 "
-                                  "ORDER BY Payment_Date DESC, Payment_ID",
+    return ExecuteSQL(kPayments + "WHERE Client_ID <> ?1 AND Client_ID IN " + kClientsPayingInto +
+                                  " ORDER BY Payment_Date DESC, Payment_ID",
                       payer)
         .Map(ToListedPayment);
 }

@@ -25,7 +25,7 @@ struct ListedPayment {
 std::vector<ListedPayment> PaymentsReceived(const DateRange& period);
 /// The latest first.
 std::vector<ListedPayment> PaymentsMadeBy(ClientID payer);
-/// Those that the other clients billed to it made themselves, the latest first.
+/// Those that the other clients billed to it made towards its balance, the latest first.
 std::vector<ListedPayment> PaymentsMadeBySitesOf(ClientID payer);
 
 struct PaymentTotals {

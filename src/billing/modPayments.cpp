@@ -1,6 +1,7 @@
 #include "billing/modPayments.h"
 
 #include "core/Balances.h"
+#include "core/BillingGroups.h"
 #include "core/Connection.h"
 #include "core/Statuses.h"
 
@@ -77,8 +78,8 @@ std::optional<Payment> LastPaymentOf(ClientID payer)
 ListItems PayerChoices(ClientID also)
 {
     return ToListItems(
-        ExecuteSQL("SELECT Client_ID, Display_Name FROM Clients WHERE Client_ID = ? OR (Is_Billed_To "
-                   "AND Status IN ('Billing address', 'Active', 'Bad debtor', 'Cancelled', "
+        ExecuteSQL("SELECT Client_ID, Display_Name FROM Clients WHERE Client_ID = ? OR (" + kHoldsABalance +
+                   " AND Status IN ('Billing address', 'Active', 'Bad debtor', 'Cancelled', "
                    "'Transferred')) ORDER BY Display_Name, Client_ID",
                    also));
 }

@@ -4,6 +4,8 @@
 #include "core/Connection.h"
 #include "core/Statuses.h"
 
+#include <set>
+
 namespace duzo {
 namespace {
 
@@ -12,10 +14,11 @@ const std::string kGroup = "(SELECT Client_ID AS Member FROM " + kClientsBilledT
 Money GroupBalance(ClientID payer)
 {
     static const std::string sql =
-        "SELECT SUM((SELECT IFNULL(SUM(Amount), 0) FROM Payments WHERE Client_ID = Member) - "
-        "(SELECT IFNULL(SUM(Total_Price), 0) FROM Diary WHERE Client_ID = Member AND Status IN " +
+        "SELECT (SELECT SUM(Amount) FROM Payments WHERE Client_ID IN " + kClientsPayingInto + "), "
+        "SUM((SELECT SUM(Total_Price) FROM Diary WHERE Client_ID = Member AND Status IN " +
         kDoneJobs + ")) FROM " + kGroup;
-    return ExecuteSQL(sql, payer).Scalar().Amount();
+    const Record sums = ExecuteSQL(sql, payer)[0];
+    return sums[0].Amount() - sums[1].Amount();
 }
 
 DateTime OldestUnpaidJob(ClientID payer)
@@ -52,13 +55,19 @@ ClientBillingInfo GetClientStatusAndBillingClient(ClientID client)
                : ClientBillingInfo{client};
 }
 
+ClientID AccountPaidInto(ClientID client)
+{
+    return ExecuteSQL("SELECT " + kAccountPaidInto + " FROM Clients WHERE Client_ID = ?", client).Scalar().As<ClientID>();
+}
+
 void RecomputeAmountOwing(ClientID client)
 {
     Transaction transaction;
-    if (const ClientID payer = GetClientStatusAndBillingClient(client).billingClient) {
-        Recompute(payer);
-        if (client != payer)
-            Recompute(client);
+    // Up the chain of payers, because a payer that gains its first site takes its payments away from its own.
+    std::set<ClientID> done;
+    while (client && done.insert(client).second) {
+        Recompute(client);
+        client = GetClientStatusAndBillingClient(client).billingClient;
     }
     transaction.Commit();
 }

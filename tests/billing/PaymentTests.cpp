@@ -99,11 +99,12 @@ protected:
     {
         const auto monthly = AddMonthlyClient("Monthly");
         const auto perJob = AddClient("Per job");
-        const std::vector clients{monthly, perJob, AddSite("Flat", monthly), AddSite("Shop", perJob),
+        const auto agent = AddSite("Agent", monthly);
+        const std::vector clients{monthly, perJob, agent, AddSite("Flat", agent), AddSite("Shop", perJob),
                                   AddMonthlyClient("Unlinked", {{"Billing_Client_ID", std::nullopt}})};
         const std::array statuses{"J", "JD", "JD", "JC", "JU"};
         for (int i = 0; i < 120; ++i)
-            AddJob(clients[mRandom.bounded(5)], DateTime{AnyDay()}.StoredText(), AnyAmount(),
+            AddJob(clients[mRandom.bounded(6)], DateTime{AnyDay()}.StoredText(), AnyAmount(),
                    {{"Status", statuses[mRandom.bounded(5)]}});
     }
 

@@ -1,5 +1,7 @@
 #include "BillingBook.h"
 
+#include "billing/modInvoiceRuns.h"
+#include "billing/modPaymentLists.h"
 #include "billing/modPayments.h"
 #include "support/harness/Harness.h"
 
@@ -41,6 +43,28 @@ TEST_F(PaymentWindows, ANewPaymentForAJobPaysItAndItsInvoice)
     EXPECT_TRUE(RowOf(invoice)["IsPaid"].Flag());
     EXPECT_EQ(AmountOwing(ng), 11_dollars);
     EXPECT_FALSE(IsOpen("dlgPaymentOptions"));
+}
+
+TEST_F(PaymentWindows, APayerThatIsBilledToAnotherIsInvoicedForItsSitesAndPaysForThem)
+{
+    const auto agent = AddSite("Agent", ng, {{"Statement_Type", "Monthly"}});
+    const auto job = AddDoneJob(AddSite("Flat", agent), "2025-03-12", 55_dollars);
+    const auto own = AddDoneJob(agent, "2025-03-04", 200_dollars);
+
+    RunMonthlyInvoices(kMarch, Today());
+    ASSERT_TRUE(InvoiceOf(job));
+    EXPECT_FALSE(InvoiceOf(own));
+    for (const InvoiceID invoice : {InvoiceOf(job), InvoiceID()}) {
+        const Window editor = Do([=] { Navigate().OpenInvoice(invoice, agent, {}); });
+        EXPECT_EQ(editor.Text("cmdBilledClient"), "Agent");
+        editor.Click("cmdClose");
+    }
+
+    Open(agent, {}, 55_dollars, job).Click("cmdSaveOnly");
+    EXPECT_EQ(PayerOf(saved), agent);
+    EXPECT_EQ(AmountOwing(agent), 0_dollars);
+    EXPECT_EQ(AmountOwing(ng), 200_dollars);
+    EXPECT_THAT(PaymentsMadeBySitesOf(ng), ElementsAre());
 }
 
 TEST_F(PaymentWindows, OnlyAnAdjustmentMayBringNoMoneyIn)

@@ -110,7 +110,7 @@ void frmInvoice::ConnectHandlers()
     OnClick(cmdSave, &frmInvoice::cmdSave_Click);
     OnClick(cmdSaveAndClose, &frmInvoice::cmdSaveAndClose_Click);
     OnClick(cmdClose, &Form::RequestClose);
-    On(QueryClose, [this] { return !FormDataChanged(this) || ConfirmClosingUnsaved(); });
+    On(QueryClose, [this] { return !FormDataChanged(this) || ConfirmClosingUnsaved(kProgramTitle); });
 }
 
 void frmInvoice::LoadClientsIntoCombo()
@@ -123,7 +123,7 @@ void frmInvoice::PresetNewInvoice(ClientID client)
 {
     if (mJobToAttach)
         scheduling::RecalculateDiaryGST(mJobToAttach);
-    SelectComboByItemData(cmdBilledClient, GetClientStatusAndBillingClient(client).billingClient);
+    SelectComboByItemData(cmdBilledClient, AccountPaidInto(client));
     cmbType->Select(0);
     txtInvoiceDescription->SetText("TAX INVOICE");
     txtInvoiceNumber->SetText(GetNextInvoiceNumber());

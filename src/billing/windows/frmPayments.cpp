@@ -78,7 +78,7 @@ void frmPayments::ConnectHandlers()
     OnClick(cmdShowDuzo, &frmPayments::cmdShowDuzo_Click);
     OnClick(cmdSaveOnly, &frmPayments::cmdSaveOnly_Click);
     OnClick(cmdCancel, &frmPayments::cmdCancel_Click);
-    On(QueryClose, [this] { return !FormDataChanged(this) || ConfirmClosingUnsaved(); });
+    On(QueryClose, [this] { return !FormDataChanged(this) || ConfirmClosingUnsaved(kProgramTitle); });
 }
 
 void frmPayments::SetNewPaymentDefaults(ClientID client, Money amount)
@@ -86,7 +86,7 @@ void frmPayments::SetNewPaymentDefaults(ClientID client, Money amount)
     cmbPaymentMethod->Load();
     AutoCompleteCombo(cmbPaymentMethod, PaymentMethod::Cash, true);
     LoadComboItems(cmbClient, PayerChoices());
-    SelectComboByItemData(cmbClient, GetClientStatusAndBillingClient(client).billingClient);
+    SelectComboByItemData(cmbClient, AccountPaidInto(client));
     txtAmount->SetAmount(amount);
     WorkOutTax();
 }

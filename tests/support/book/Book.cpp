@@ -6,6 +6,8 @@
 #include "core/Tax.h"
 #include "platform/system/Folders.h"
 
+#include <set>
+
 namespace duzo {
 namespace {
 
@@ -143,15 +145,21 @@ testing::AssertionResult BalancesAreRight()
 {
     const RecordSet clients = ExecuteSQL("SELECT * FROM Clients");
     std::map<ClientID, ClientID> payerOf;
+    std::set<ClientID> payers;
     for (const Record& row : clients) {
         const auto client = row["Client_ID"].As<ClientID>();
         const auto payer = row["Billing_Client_ID"].As<ClientID>();
         payerOf[client] = payer ? payer : client;
+        payers.insert(payerOf[client]);
     }
     std::map<ClientID, Money> balances;
-    for (const Record& row : ExecuteSQL("SELECT Client_ID, Amount FROM Payments UNION ALL SELECT Client_ID, "
-                                        "-Total_Price FROM Diary WHERE Status IN ('JD', 'JI', 'JP', 'JU')"))
-        balances[payerOf[row[0].As<ClientID>()]] += row[1].Amount();
+    for (const Record& row : ExecuteSQL("SELECT Client_ID, Amount FROM Payments")) {
+        const auto client = row[0].As<ClientID>();
+        balances[payers.contains(client) ? client : payerOf[client]] += row[1].Amount();
+    }
+    for (const Record& row :
+         ExecuteSQL("SELECT Client_ID, Total_Price FROM Diary WHERE Status IN ('JD', 'JI', 'JP', 'JU')"))
+        balances[payerOf[row[0].As<ClientID>()]] -= row[1].Amount();
 
     for (const Record& row : clients) {
         const Money stored = row["Account_Balance"].Amount();
