@@ -113,9 +113,9 @@ public:
         billing::frmInvoice::ShowYourself(invoice, client, job);
     }
 
-    void OpenInvoiceOptions(InvoiceID invoice, DiaryID job, ClientID client, DateRange days) override
+    void OpenInvoiceOptions(DiaryID job, ClientID client, DateRange days) override
     {
-        billing::dlgInvoiceOptions::ShowYourself(invoice, job, client, days);
+        billing::dlgInvoiceOptions::ShowYourself(job, client, days);
     }
 
     // Operational reports

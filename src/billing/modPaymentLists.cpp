@@ -47,7 +47,7 @@ std::vector<ListedPayment> PaymentsMadeBy(ClientID payer)
 std::vector<ListedPayment> PaymentsMadeBySitesOf(ClientID payer)
 {
     return ExecuteSQL(kPayments + "WHERE Client_ID <> ?1 AND Client_ID IN " + kClientsPayingInto +
-                                  " ORDER BY Payment_Date DESC, Payment_ID",
+                          " ORDER BY Payment_Date DESC, Payment_ID",
                       payer)
         .Map(ToListedPayment);
 }

@@ -79,8 +79,8 @@ ListItems PayerChoices(ClientID also)
 {
     return ToListItems(
         ExecuteSQL("SELECT Client_ID, Display_Name FROM Clients WHERE Client_ID = ? OR (" + kHoldsABalance +
-                   " AND Status IN ('Billing address', 'Active', 'Bad debtor', 'Cancelled', "
-                   "'Transferred')) ORDER BY Display_Name, Client_ID",
+                       " AND Status IN ('Billing address', 'Active', 'Bad debtor', 'Cancelled', "
+                       "'Transferred')) ORDER BY Display_Name, Client_ID",
                    also));
 }
 

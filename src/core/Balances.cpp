@@ -14,7 +14,8 @@ const std::string kGroup = "(SELECT Client_ID AS Member FROM " + kClientsBilledT
 Money GroupBalance(ClientID payer)
 {
     static const std::string sql =
-        "SELECT (SELECT SUM(Amount) FROM Payments WHERE Client_ID IN " + kClientsPayingInto + "), "
+        "SELECT (SELECT SUM(Amount) FROM Payments WHERE Client_ID IN " + kClientsPayingInto +
+        "), "
         "SUM((SELECT SUM(Total_Price) FROM Diary WHERE Client_ID = Member AND Status IN " +
         kDoneJobs + ")) FROM " + kGroup;
     const Record sums = ExecuteSQL(sql, payer)[0];
@@ -57,7 +58,9 @@ ClientBillingInfo GetClientStatusAndBillingClient(ClientID client)
 
 ClientID AccountPaidInto(ClientID client)
 {
-    return ExecuteSQL("SELECT " + kAccountPaidInto + " FROM Clients WHERE Client_ID = ?", client).Scalar().As<ClientID>();
+    return ExecuteSQL("SELECT " + kAccountPaidInto + " FROM Clients WHERE Client_ID = ?", client)
+        .Scalar()
+        .As<ClientID>();
 }
 
 void RecomputeAmountOwing(ClientID client)

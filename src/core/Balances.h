@@ -18,7 +18,8 @@ struct ClientBillingInfo {
 
 ClientBillingInfo GetClientStatusAndBillingClient(ClientID client);
 
-/// The client itself when others are billed to it, and otherwise its payer; none when there is no such client.
+/// The client itself when others are billed to it, and otherwise its payer; none when there is no such
+/// client.
 ClientID AccountPaidInto(ClientID client);
 
 /// Brings Account_Balance and Debtor_Since of the client and of those who pay for it up to date.

@@ -21,10 +21,12 @@ inline const std::string kHoldsABalance =
 /// The key of the client whose balance the payments of the row of Clients go to: its payer or, when others
 /// are billed to it, itself, because it is invoiced for them.
 inline const std::string kAccountPaidInto =
-    "IIF(Clients.Client_ID IN (SELECT Billing_Client_ID FROM Clients), Clients.Client_ID, " + kPayerOfClient + ")";
+    "IIF(Clients.Client_ID IN (SELECT Billing_Client_ID FROM Clients), Clients.Client_ID, " + kPayerOfClient +
+    ")";
 
 /// The clients whose payments go to the balance of the client bound as ?1.
 inline const std::string kClientsPayingInto =
-    "(SELECT Client_ID FROM Clients WHERE (Client_ID = ?1 OR Billing_Client_ID = ?1) AND " + kAccountPaidInto + " = ?1)";
+    "(SELECT Client_ID FROM Clients WHERE (Client_ID = ?1 OR Billing_Client_ID = ?1) AND " +
+    kAccountPaidInto + " = ?1)";
 
 } // namespace duzo

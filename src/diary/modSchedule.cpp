@@ -41,24 +41,11 @@ SharedClient ReadClient(ClientID client)
 /// Unsorted, and without the rows of clients that have been deleted.
 std::vector<ScheduleEntry> ReadEntries(DateRange days, EmployeeID employee)
 {
-    enum {
-        Entry,
-        Client,
-        Employee,
-        Scheduled,
-        Sequence,
-        Status,
-        Description,
-        Price,
-        Invoice,
-        Payment,
-        Service
-    };
+    enum { Entry, Client, Employee, Scheduled, Sequence, Status, Description, Price, Payment, Service };
     const Transaction reading; // locks the file once, in place of once for each client
     const RecordSet rows = ExecuteSQL(
         "SELECT Diary_ID, Client_ID, Employee_ID, Schedule_Date, Sequence, Status, Description, Total_Price, "
-        "Invoice_ID, Payment_ID, (SELECT MIN(Service_ID) FROM Diary_Services WHERE Diary_ID = "
-        "Diary.Diary_ID) "
+        "Payment_ID, (SELECT MIN(Service_ID) FROM Diary_Services WHERE Diary_ID = Diary.Diary_ID) "
         "FROM Diary WHERE Schedule_Date BETWEEN ?1 AND ?2 AND (?3 IS NULL OR Employee_ID = ?3)",
         days.from, EndOfDay(days.to), NullIfNone(employee));
 
@@ -82,7 +69,6 @@ std::vector<ScheduleEntry> ReadEntries(DateRange days, EmployeeID employee)
                            .description = row[Description].Text(),
                            .price = row[Price].Amount(),
                            .firstService = row[Service].As<ServiceID>(),
-                           .invoice = row[Invoice].As<InvoiceID>(),
                            .payment = row[Payment].As<PaymentID>()});
     }
     return entries;

@@ -30,7 +30,6 @@ struct ScheduleEntry {
     QString description;
     Money price;
     ServiceID firstService; ///< the lowest key among its lines
-    InvoiceID invoice;
     PaymentID payment;
 };
 

@@ -19,7 +19,7 @@ protected:
     static Window OpenList() { return Menu("Financial", "Invoices, Statements, & Reminders"); }
     Window OpenOptions(DiaryID job) const
     {
-        return Do([job, payer = ng] { Navigate().OpenInvoiceOptions({}, job, payer, {Today(), Today()}); });
+        return Do([job, payer = ng] { Navigate().OpenInvoiceOptions(job, payer, {Today(), Today()}); });
     }
 
     ClientID ng = AddClient("Ng", {{"Street_Number", "4"}, {"Street", "High St"}, {"Suburb", "Kew"}});

@@ -100,7 +100,11 @@ protected:
         const auto monthly = AddMonthlyClient("Monthly");
         const auto perJob = AddClient("Per job");
         const auto agent = AddSite("Agent", monthly);
-        const std::vector clients{monthly, perJob, agent, AddSite("Flat", agent), AddSite("Shop", perJob),
+        const std::vector clients{monthly,
+                                  perJob,
+                                  agent,
+                                  AddSite("Flat", agent),
+                                  AddSite("Shop", perJob),
                                   AddMonthlyClient("Unlinked", {{"Billing_Client_ID", std::nullopt}})};
         const std::array statuses{"J", "JD", "JD", "JC", "JU"};
         for (int i = 0; i < 120; ++i)

@@ -23,7 +23,7 @@ TEST_F(BillingScenes, Invoices)
 TEST_F(BillingScenes, InvoiceForAJob)
 {
     const DiaryID job = AddDoneJob(kClient, "2025-03-12", 55_dollars);
-    const Window options = Do([job] { Navigate().OpenInvoiceOptions({}, job, kClient, {Today(), Today()}); });
+    const Window options = Do([job] { Navigate().OpenInvoiceOptions(job, kClient, {Today(), Today()}); });
     Shoot(options, "billing-invoice-options");
     Shoot(options.Click("cmdCreateNewInvoice"), "billing-invoice-for-job");
 }

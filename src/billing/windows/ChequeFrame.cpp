@@ -8,7 +8,7 @@ ChequeFrame::ChequeFrame(QWidget* parent) : Frame(parent, "fraCheque", "Cheque D
 {
     With(Fields{
         {"Cheque No.", Grow(txtChequeNumber), "Branch/BSB", Grow(txtBranchBSB)},
-        {"Bank", cmbBank, "Account name", txtAccountName},
+        {"Account name", txtAccountName, "Bank", cmbBank},
     });
     LoadComboItems(cmbBank, BankChoices());
 }

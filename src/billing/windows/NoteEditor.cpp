@@ -15,7 +15,7 @@ NoteEditor::NoteEditor(const QString& name, const QString& caption, const QStrin
         Close();
     });
     OnClick(cmdCancel, &Form::RequestClose);
-    On(QueryClose, [this] { return !txtNotes->DataChanged || ConfirmClosingUnsaved(); });
+    On(QueryClose, [this] { return !txtNotes->DataChanged || ConfirmClosingUnsaved(kProgramTitle); });
 }
 
 void NoteEditor::Edit(const QString& text)

@@ -7,14 +7,14 @@
 
 namespace duzo::billing {
 
-void dlgInvoiceOptions::ShowYourself(InvoiceID invoice, DiaryID job, ClientID payer, const DateRange& days)
+void dlgInvoiceOptions::ShowYourself(DiaryID job, ClientID payer, const DateRange& days)
 {
-    dlgInvoiceOptions form(invoice, job, payer, days);
+    dlgInvoiceOptions form(job, payer, days);
     form.ShowModal();
 }
 
-dlgInvoiceOptions::dlgInvoiceOptions(InvoiceID invoice, DiaryID job, ClientID payer, const DateRange& days)
-    : Form("dlgInvoiceOptions", "Invoice options"), mInvoice(invoice), mJob(job), mPayer(payer), mDays(days)
+dlgInvoiceOptions::dlgInvoiceOptions(DiaryID job, ClientID payer, const DateRange& days)
+    : Form("dlgInvoiceOptions", "Invoice options"), mJob(job), mPayer(payer), mDays(days)
 {
     auto* cmdCreateNewInvoice = new Button(this, "cmdCreateNewInvoice", "Create/Edit an invoice");
     auto* cmdCreateNonMonthlyInvoice =
@@ -35,7 +35,8 @@ dlgInvoiceOptions::dlgInvoiceOptions(InvoiceID invoice, DiaryID job, ClientID pa
 
 void dlgInvoiceOptions::cmdCreateNewInvoice_Click()
 {
-    if (frmInvoice::ShowYourself(mInvoice, mPayer, mJob))
+    // Asked now, because a run may have invoiced the job since the diary was loaded.
+    if (frmInvoice::ShowYourself(InvoiceOfJob(mJob), mPayer, mJob))
         Close();
 }
 
@@ -45,9 +46,6 @@ void dlgInvoiceOptions::cmdCreateNonMonthlyInvoice_Click()
         const BusyPointer busy;
         RunPerJobInvoices(mDays);
     }
-    // The run may have invoiced this very job, which must not get a second invoice.
-    if (!mInvoice)
-        mInvoice = InvoiceOfJob(mJob);
     Navigate().PrintInvoices("Non-monthly clients", chkPriceExcludesGST->Chosen(), Rendering::ReportWindow,
                              Delivery::Show);
 }

@@ -55,7 +55,7 @@ public:
     virtual PaymentID OpenPayment(ClientID client, PaymentID payment, Money amount, DiaryID job) = 0;
     virtual void OpenPaymentOptions(ClientID client, DiaryID job, Money amount) = 0;
     virtual void OpenInvoice(InvoiceID invoice, ClientID client, DiaryID job) = 0;
-    virtual void OpenInvoiceOptions(InvoiceID invoice, DiaryID job, ClientID client, DateRange days) = 0;
+    virtual void OpenInvoiceOptions(DiaryID job, ClientID client, DateRange days) = 0;
 
     // Operational reports
 

@@ -226,9 +226,9 @@ void frmDiary::cmdCreateInvoice_Click()
 {
     const auto entry = grdSchedule->CurrentEntry();
     if (!entry)
-        Navigate().OpenInvoiceOptions({}, {}, {}, {});
+        Navigate().OpenInvoiceOptions({}, {}, {});
     else if (entry->status.startsWith(DiaryStatus::Job))
-        Navigate().OpenInvoiceOptions(entry->invoice, entry->id, entry->client->payer, ChosenDays());
+        Navigate().OpenInvoiceOptions(entry->id, entry->client->payer, ChosenDays());
     else
         return Refuse(kSelectAJob);
     LoadScheduleGrid();

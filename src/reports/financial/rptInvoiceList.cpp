@@ -11,7 +11,8 @@ std::string SortColumns(InvoiceListOrder order)
 {
     if (order == InvoiceListOrder::Date)
         return "From_Date, Display_Name";
-    return order == InvoiceListOrder::Client ? "Display_Name, Invoice_Number" : "Invoice_Number, Display_Name";
+    return order == InvoiceListOrder::Client ? "Display_Name, Invoice_Number"
+                                             : "Invoice_Number, Display_Name";
 }
 
 RecordSet InvoicesGenerated(DateRange period, InvoiceListOrder order)
