@@ -1,5 +1,7 @@
 #include "import/Conversion.h"
 
+#include "core/modUpgrader.h"
+
 namespace duzo::importing {
 namespace {
 
@@ -8,6 +10,13 @@ const QStringList kRequiredTables{"tblTrailers", "tblGeneralLedger", "tblGLTrans
                                   "tblCorp",     "tblClients",       "tblDuzo",    "tblPayments",
                                   "tblMyCompany"};
 const QStringList kOptionalTables{"tblBanks", "tblFrequency", "tblPaymentTypes", "tblFraction"};
+
+/// Making an index once is far quicker than keeping it up row by row. CompleteSchema makes them again.
+void DropIndexes()
+{
+    for (const schema::Index& index : schema::Indexes())
+        ExecuteSQL("DROP INDEX IF EXISTS " + index.name);
+}
 
 } // namespace
 
@@ -22,6 +31,7 @@ Conversion::Conversion(const QString& oldDatabasePath, ConversionProgress::Liste
 QStringList Conversion::Run(const QString& companyName)
 {
     Transaction transaction;
+    DropIndexes();
     CopyTrailers();
     CopyGLAccounts();
     CopyGLEntries();
@@ -37,6 +47,7 @@ QStringList Conversion::Run(const QString& companyName)
     CopyFrequencies();
     CopyPaymentMethods();
     CopyInfTables(companyName);
+    modUpgrader::CompleteSchema(Connection());
     transaction.Commit();
     return mOmissions.Lines();
 }

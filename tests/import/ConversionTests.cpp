@@ -54,6 +54,7 @@ TEST_F(Converting, AnEmptySourceLeavesOnlyTheDefaultEmployeeTheInvoiceNumberAndT
     for (const char* table : {"Clients", "Diary", "Diary_Services", "Services", "lstPayment_Methods"})
         EXPECT_EQ(CountRows(table), 0) << table;
     EXPECT_EQ(CountRows("lstFrequencies"), 4);
+    EXPECT_EQ(CountRows("sqlite_schema WHERE type = 'index'"), std::ssize(schema::Indexes()));
     EXPECT_THAT(Rows("SELECT Employee_Name FROM Employees"), ElementsAre("Default"));
     EXPECT_THAT(Rows("SELECT * FROM infSystem"), ElementsAre("0|1020|-|-|2000-07-01 00:00:00|-|0"));
     EXPECT_EQ(GetFieldValue("infOptions.Days_To_Advance_Schedule").Integer(), 60);
