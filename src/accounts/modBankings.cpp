@@ -67,8 +67,7 @@ std::vector<Banking> ListBankings()
 
 bool BanksAllCash(const Deposit& deposit)
 {
-    return deposit.cashBanked.RoundedHalfAwayFromZero() ==
-           TotalOf(deposit.listed.cash).RoundedHalfAwayFromZero();
+    return deposit.cashBanked.RoundedHalfAwayFromZero() == TotalOf(deposit.listed.cash);
 }
 
 BankingID SaveBanking(const Deposit& deposit)

@@ -27,7 +27,7 @@ BankablePayment ToBankablePayment(const Record& row, bool banked)
         .id = row["Payment_ID"].As<PaymentID>(),
         .received = row["Payment_Date"].Moment(),
         .client = row["Display_Name"].Text(),
-        .amount = row["Amount"].Amount(),
+        .amount = row["Amount"].Amount().RoundedHalfAwayFromZero(),
         .chequeNumber = row["Cheque_Number"].Text(),
         .linkedToDeletedBanking = !banked && !row["Banking_ID"].IsNull(),
         .ticked = banked,

@@ -14,7 +14,7 @@ struct BankablePayment {
     PaymentID id;
     DateTime received;
     QString client;
-    Money amount;
+    Money amount; ///< in the whole cents that a bank takes
     QString chequeNumber;
     bool linkedToDeletedBanking = false;
     bool ticked = false; ///< it is part of the deposit

@@ -150,6 +150,29 @@ TEST_F(BankingWindow, CashThatIsKeptBackIsAskedAboutAndStoredAsTyped)
     EXPECT_EQ(window.Text("txtCashAmountUnDeposited"), "$10.00");
 }
 
+TEST_F(BankingWindow, ALoadedBankingKeepsItsDateAndAccountUntilTheWindowIsClosed)
+{
+    InsertRow("Bankings", {{"Bank_Account_ID", 2}, {"Banking_Date", Day("2025-01-31")}});
+    Receive(20_dollars, "CHEQUE", 1);
+    const Window window = Menu("Financial", "Banking").Grid("grdBanking").DoubleClick(0);
+    Menu("Financial", "Banking").Click("cmdSave").Click("cmdClose");
+    EXPECT_THAT(Bankings(), ElementsAre("1|2|2025-01-31|0|0|2000"));
+
+    window.Grid("grdBanking").DoubleClick(0).Click("cmdClose");
+    Save(Menu("Financial", "Banking"), "Savings");
+    EXPECT_THAT(Bankings(), ElementsAre("1|2|2025-01-31|0|0|2000", "2|1|2025-03-12|0|0|0"));
+}
+
+TEST_F(BankingWindow, PaymentsAreBankedInTheCentsThatTheyShow)
+{
+    for (const char* method : {"CASH", "CASH", "CHEQUE", "CHEQUE", "VISA", "VISA"})
+        Receive(10.005_dollars, method);
+    const Window window = LoadCurrent().Tick("chkTickUntickAll").Tick("chkTickUntickAll2").Tick("chkTickUntickAll3");
+    const QStringList slip = ReportRows(window.Pick("cmbBankAccount", "Trading").Click("cmdSave"));
+    EXPECT_THAT(slip, IsSupersetOf({"Cash|$20.02", "Total cheques|$20.02", "Total cards and transfers|$20.02"}));
+    EXPECT_THAT(slip.last(2), ElementsAre("", "Total amount deposited|$60.06"));
+}
+
 TEST_F(BankingWindow, RefusesWhatCannotBeDone)
 {
     const Window window = LoadCurrent();

@@ -43,7 +43,7 @@ private:
 
     Grid* grdExpenseAccounts = new Grid(this, "grdExpenseAccounts");
     Label* lblAccountTotals = new Label(this, "lblAccountTotals", {}, LabelStyle::Strong);
-    ComboBox* cmbExpenseAccount = new ComboBox(this, "cmbExpenseAccount", {.typing = Typing::Complete});
+    ComboBox* cmbExpenseAccount = new ComboBox(this, "cmbExpenseAccount", {.typing = Typing::Free});
     AmountBox* txtAccountAmount = new AmountBox(this, "txtAccountAmount");
     Button* cmdPast = new Button(this, "cmdPast", "p?", "Pastes the copied Cost");
     AmountBox* txtAccountGST = new AmountBox(this, "txtAccountGST", {});

@@ -21,9 +21,8 @@ void frmBanking::ShowYourself()
 {
     auto& form = Instance<frmBanking>();
     form.SSTab->Select(kCashTab);
-    LoadComboItems(form.cmbBankAccount, BankAccountChoices());
+    form.LoadAccountAndDate();
     form.LoadBankingIntoGrid();
-    form.dtDateBanked->SetDate(Today());
     form.ShowOrBringToFront();
 }
 
@@ -63,6 +62,16 @@ void frmBanking::LayOut()
     SetTabOrder({cmdLoadCurrent});
     dtDateBanked->setToolTip("What date you're going to bank it");
     cmdClose->CausesValidation = false;
+}
+
+void frmBanking::LoadAccountAndDate()
+{
+    const auto account = cmbBankAccount->CurrentKey<BankAccountID>();
+    LoadComboItems(cmbBankAccount, BankAccountChoices());
+    if (CurrentBanking_ID)
+        SelectComboByItemData(cmbBankAccount, account);
+    else
+        dtDateBanked->SetDate(Today());
 }
 
 void frmBanking::LoadBankingIntoGrid()

@@ -14,6 +14,9 @@ public:
 
 private:
     void LayOut();
+    /// Lists the accounts anew. A new banking starts with none and today's date. A loaded one keeps its own,
+    /// or the next save would move it to today.
+    void LoadAccountAndDate();
     void LoadBankingIntoGrid();
     /// Lists that banking's payments; with no key, those that await banking.
     void LoadPayments(BankingID banking);

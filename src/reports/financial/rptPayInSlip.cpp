@@ -28,6 +28,14 @@ TableRow& AddAmount(Document& document, const QString& label, Money amount)
     return document.AddRow({label, "", "", "", FormatCurrency(amount)}).Span(0, kAmountColumn);
 }
 
+/// Adds the total of the payments as they were banked, each in whole cents, and gives it.
+Money AddTotal(Document& document, const QString& label, const RecordSet& payments)
+{
+    const Money total = Sum(payments, [](const Record& payment) { return payment["Amount"].Amount().RoundedHalfAwayFromZero(); });
+    AddAmount(document, label, total).Bold();
+    return total;
+}
+
 /// Lists a banking's cheques, and gives their total.
 Money AddCheques(Document& document, BankingID banking)
 {
@@ -40,9 +48,7 @@ Money AddCheques(Document& document, BankingID banking)
     for (const Record& cheque : cheques)
         document.AddRow({cheque["Cheque_Number"].Text(), cheque["Bank"].Text(), cheque["Bank_Branch"].Text(),
                          cheque["Bank_Account_Name"].Text(), AmountText(cheque["Amount"])});
-    const Money total = SumOf(cheques, "Amount");
-    AddAmount(document, "Total cheques", total).Bold();
-    return total;
+    return AddTotal(document, "Total cheques", cheques);
 }
 
 /// The same for its card payments and transfers.
@@ -55,9 +61,7 @@ Money AddCardPayments(Document& document, BankingID banking)
     AddGroupHeading(document, "Cards and transfers");
     for (const Record& payment : payments)
         AddAmount(document, payment["Payment_Method"].Text(), payment["Amount"].Amount());
-    const Money total = SumOf(payments, "Amount");
-    AddAmount(document, "Total cards and transfers", total).Bold();
-    return total;
+    return AddTotal(document, "Total cards and transfers", payments);
 }
 
 } // namespace
