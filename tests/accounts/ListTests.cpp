@@ -74,6 +74,7 @@ TEST_F(PurchasesReport, IsAskedForAgainAndAgainInTheChosenOrder)
     for (const auto& [option, total] : {std::pair{"optExpenseAccount", "$5.50"}, {"optSupplier", "$11.00"}}) {
         const Window report = criteria.Click(option).Click("cmdView");
         EXPECT_TRUE(ReportRows(report).join(u'|').contains(total)) << option;
+        EXPECT_GT(report.Get().height(), 2 * criteria.Get().height()) << "it is not sized by the dialog";
         report.Click("cmdClose");
         EXPECT_EQ(criteria.IsShown("lblByAccountNote"), option == QString("optExpenseAccount"));
     }

@@ -27,13 +27,17 @@ bool IsModalOpen()
     return std::ranges::any_of(openForms, &Form::isModal);
 }
 
+/// The main window, once it is on the screen.
+QWidget* MainWindow()
+{
+    return Workspace::Current() && Workspace::Current()->isVisible() ? Workspace::Current()->window()
+                                                                     : nullptr;
+}
+
 /// The window over which a new one opens.
 QWidget* WindowBehind()
 {
-    if (Form::Front())
-        return Form::Front()->window();
-    return Workspace::Current() && Workspace::Current()->isVisible() ? Workspace::Current()->window()
-                                                                     : nullptr;
+    return Form::Front() ? Form::Front()->window() : MainWindow();
 }
 
 } // namespace
@@ -149,7 +153,9 @@ void Form::ShowAsWindow(Qt::WindowModality modality)
     setWindowModality(modality);
 
     const QRect desktop = (behind ? behind : this)->screen()->availableGeometry().adjusted(10, 30, -10, -10);
-    const QRect area = behind ? behind->geometry() : desktop;
+    // What is filled is the main window, also when a small dialog stands between.
+    const QWidget* ground = mFills ? MainWindow() : behind;
+    const QRect area = ground ? ground->geometry() : desktop;
     QRect place({}, (mFills ? area.size() * 0.94 : QSize()).expandedTo(sizeHint()).boundedTo(desktop.size()));
     place.moveCenter(area.center());
     place.moveLeft(std::clamp(place.left(), desktop.left(), desktop.right() + 1 - place.width()));
