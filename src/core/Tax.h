@@ -16,6 +16,12 @@ inline QString TaxNameToShow()
     return gTaxName.isEmpty() ? "Tax" : gTaxName;
 }
 
+/// The caption of a tax amount: "GST inc.".
+inline QString TaxCaption()
+{
+    return gTaxName + " inc.";
+}
+
 /// Sets gTaxName from the business's country: empty when that names no tax, "GST" without a country.
 void GetTaxName();
 

@@ -1,6 +1,7 @@
 #include "reports/modReport.h"
 
 #include "core/ProgramFiles.h"
+#include "core/Tax.h"
 #include "platform/paper/Rtf.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Files.h"
@@ -70,7 +71,7 @@ QString PeriodTextWithDays(DateRange period)
 
 QString TaxIncludedTitle()
 {
-    return gTaxName.isEmpty() ? QString() : gTaxName + " inc.";
+    return gTaxName.isEmpty() ? QString() : TaxCaption();
 }
 
 } // namespace duzo::reports

@@ -77,6 +77,8 @@ TEST_F(BankingWindow, TheAmountsFollowTheTicksOverWhatWasTyped)
     window.Enter("txtCashAmountDeposited", "90");
     EXPECT_EQ(amounts(), "$90.00 $100.00");
     const WindowGrid cash = window.Grid("grdCash");
+    cash.Click(0, "Amount");
+    EXPECT_FALSE(cash->IsEditing());
     cash.Click(0, "Banked?");
     EXPECT_EQ(amounts(), "$25.00 $75.00");
     cash.SortBy("Amount");
@@ -167,9 +169,11 @@ TEST_F(BankingWindow, PaymentsAreBankedInTheCentsThatTheyShow)
 {
     for (const char* method : {"CASH", "CASH", "CHEQUE", "CHEQUE", "VISA", "VISA"})
         Receive(10.005_dollars, method);
-    const Window window = LoadCurrent().Tick("chkTickUntickAll").Tick("chkTickUntickAll2").Tick("chkTickUntickAll3");
+    const Window window =
+        LoadCurrent().Tick("chkTickUntickAll").Tick("chkTickUntickAll2").Tick("chkTickUntickAll3");
     const QStringList slip = ReportRows(window.Pick("cmbBankAccount", "Trading").Click("cmdSave"));
-    EXPECT_THAT(slip, IsSupersetOf({"Cash|$20.02", "Total cheques|$20.02", "Total cards and transfers|$20.02"}));
+    EXPECT_THAT(slip,
+                IsSupersetOf({"Cash|$20.02", "Total cheques|$20.02", "Total cards and transfers|$20.02"}));
     EXPECT_THAT(slip.last(2), ElementsAre("", "Total amount deposited|$60.06"));
 }
 

@@ -1,8 +1,8 @@
 #include "accounts/windows/frmPurchasesList.h"
 
 #include "accounts/modPurchaseLists.h"
-#include "accounts/windows/Texts.h"
 #include "accounts/windows/frmPurchase.h"
+#include "core/Tax.h"
 #include "platform/paper/windows/PrintGrid.h"
 #include "platform/system/Clock.h"
 

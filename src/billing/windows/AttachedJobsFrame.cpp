@@ -2,6 +2,7 @@
 
 #include "billing/modInvoiceJobs.h"
 #include "core/Globals.h"
+#include "core/Tax.h"
 
 namespace duzo::billing {
 
@@ -13,7 +14,7 @@ AttachedJobsFrame::AttachedJobsFrame(QWidget* parent)
                           {.heading = "Description", .stretch = true},
                           {.heading = "Job date", .kind = ColumnKind::Date},
                           {.heading = "Price", .kind = ColumnKind::Amount, .width = 1410},
-                          {.heading = gTaxName + " inc.", .kind = ColumnKind::Amount, .width = 1410},
+                          {.heading = TaxCaption(), .kind = ColumnKind::Amount, .width = 1410},
                       }))
 {
     auto* lblTotalGSTInc = new Label(this, "lblTotalGSTInc", "Total " + gTaxName + " Inc.");

@@ -37,7 +37,7 @@ frmPayments::frmPayments(PaymentID payment, DiaryID job)
 
 void frmPayments::LayOut()
 {
-    auto* lblGST = new Label(this, "lblGST", gTaxName + " inc.");
+    auto* lblGST = new Label(this, "lblGST", TaxCaption());
     txtNotes->KeepHeight();
     SetContents(Column{
         fraPaymentDetails->With(Fields{

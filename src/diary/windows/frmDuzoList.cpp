@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/JobStatusText.h"
+#include "core/Tax.h"
 #include "core/windows/DiaryEditors.h"
 #include "diary/modJobLists.h"
 #include "platform/paper/windows/PrintGrid.h"
@@ -90,7 +91,7 @@ void frmDuzoList::StartAfresh()
     dtFrom->SetDate(month.from);
     dtTo->SetDate(month.to);
     mSelectedRow.reset();
-    grdSchedule->SetHeading(colTax, gTaxName + " inc.");
+    grdSchedule->SetHeading(colTax, TaxCaption());
     lblTotalGST->setText("Total " + gTaxName);
     LoadComboItems(cboJobStatus,
                    {Choice("- All Duzo -", JobChoice::All),

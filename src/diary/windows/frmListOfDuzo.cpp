@@ -1,6 +1,6 @@
 #include "diary/windows/frmListOfDuzo.h"
 
-#include "core/Globals.h"
+#include "core/Tax.h"
 #include "diary/modJobLists.h"
 
 namespace duzo::diary {
@@ -28,7 +28,7 @@ frmListOfDuzo::frmListOfDuzo(ClientID payer, InvoiceID invoice)
                         {.heading = "Description", .stretch = true},
                         {.heading = "Job date", .kind = ColumnKind::Date},
                         {.heading = "Price", .kind = ColumnKind::Amount},
-                        {.heading = gTaxName + " inc.", .kind = ColumnKind::Amount},
+                        {.heading = TaxCaption(), .kind = ColumnKind::Amount},
                         {.heading = "Invoiced?"}});
     SetContents(Column{
         Group{"Select date range",

@@ -1,6 +1,7 @@
 #include "reports/documents/modStatementContent.h"
 
 #include "core/Connection.h"
+#include "core/Tax.h"
 #include "platform/values/Formats.h"
 #include "reports/modGrouping.h"
 
@@ -91,7 +92,7 @@ QString StatementHeading(DateRange period)
 
 QString ReminderTaxTitle(Prices prices)
 {
-    return prices == Prices::IncludeTax ? gTaxName + " inc." : gTaxName;
+    return prices == Prices::IncludeTax ? TaxCaption() : gTaxName;
 }
 
 } // namespace duzo::reports

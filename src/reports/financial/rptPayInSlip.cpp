@@ -31,7 +31,8 @@ TableRow& AddAmount(Document& document, const QString& label, Money amount)
 /// Adds the total of the payments as they were banked, each in whole cents, and gives it.
 Money AddTotal(Document& document, const QString& label, const RecordSet& payments)
 {
-    const Money total = Sum(payments, [](const Record& payment) { return payment["Amount"].Amount().RoundedHalfAwayFromZero(); });
+    const Money total = Sum(
+        payments, [](const Record& payment) { return payment["Amount"].Amount().RoundedHalfAwayFromZero(); });
     AddAmount(document, label, total).Bold();
     return total;
 }
