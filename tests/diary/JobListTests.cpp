@@ -1,3 +1,4 @@
+#include "platform/paper/windows/Printing.h"
 #include "support/harness/Harness.h"
 
 namespace duzo::diary {
@@ -39,6 +40,21 @@ TEST_F(JobLists, TheDuzoListOpensAVisitAsAVisitAndKeepsItsTotalsAfterADelete)
     Menu("Financial", "Duzo");
     EXPECT_EQ(list.Items("cboJobStatus").size(), 5);
     EXPECT_EQ(list.Text("txtTotalNoOfDuzo"), "1");
+}
+
+TEST_F(JobLists, TheDuzoListOpensThePayerAndAnAppointmentAndPrintsWithoutAsking)
+{
+    AddJob(site, "2025-03-01", 0_dollars, {{"Status", "QP"}});
+    std::optional<PrinterChoice> printedOn;
+    const auto printer = PrintDocument.Replace([&](const Document&, const QString&, PrinterChoice choice) { printedOn = choice; });
+    const Window list = Menu("Financial", "Duzo").Grid("grdSchedule").Select(0);
+
+    EXPECT_EQ(list.Click("cmdClientDetails").Text("txtDisplayName"), "Agency");
+    Front().CloseBox();
+    EXPECT_EQ(list.Click("cmdEditJob").Name(), "frmQuote");
+    Front().CloseBox();
+    list.Click("cmdPrintDuzo");
+    EXPECT_EQ(printedOn, PrinterChoice::Default);
 }
 
 TEST_F(JobLists, TickedJobsMoveToTheInvoiceAndUntickedOnesStay)
@@ -99,6 +115,11 @@ TEST_F(JobLists, TheCheckerRepairsTheClientWhoseListsAreShown)
     clients.Select(0).Click("cmdRefreshList");
     EXPECT_EQ(clients->CurrentKey<ClientID>(), payer);
     EXPECT_EQ(checker.Text("txtCorrectAmountOwing"), "$35.00");
+
+    EXPECT_EQ(checker.Grid("grdPastDuzo").DoubleClick(0).Text("cmbClient"), "Zed");
+    Front("frmDuzo").CloseBox();
+    EXPECT_EQ(checker.Grid("grdPayments").DoubleClick(0).Text("cmbClient"), "Zed");
+    Front("frmPayments").CloseBox();
 
     AnswerNext(Yes);
     checker.Grid("grdPayments").Select(0).Click("cmdDeletePayment");

@@ -38,7 +38,7 @@ frmPaymentsList::frmPaymentsList() : Form("frmPaymentsList", "Payments received"
     OnClick(cmdOK, &frmPaymentsList::cmdOK_Click);
     OnClick(cmdAdd, &frmPaymentsList::cmdAdd_Click);
     OnClick(cmdDelete, &frmPaymentsList::cmdDelete_Click);
-    OnClick(cmdPrintPayments, [this] { PrintGrid(*grdPayments, "Payments"); });
+    OnClick(cmdPrintPayments, [this] { PrintGrid(*grdPayments, "Payments", PrinterChoice::Default); });
     OnClick(cmdCancel, &Form::Hide);
 
     const DateRange month = MonthOf(Today());

@@ -54,7 +54,7 @@ frmDuzoList::frmDuzoList() : Form("frmDuzoList", "Duzo list")
     OnClick(cmdEditJob, &frmDuzoList::cmdEditJob_Click);
     OnClick(cmdClientDetails, &frmDuzoList::cmdClientDetails_Click);
     OnClick(cmdDeleteJob, &frmDuzoList::cmdDeleteJob_Click);
-    OnClick(cmdPrintDuzo, [this] { PrintGrid(*grdSchedule, "Duzo list"); });
+    OnClick(cmdPrintDuzo, [this] { PrintGrid(*grdSchedule, "Duzo list", PrinterChoice::Default); });
     OnClick(cmdClose, &frmDuzoList::Close);
     SetDefaultButton(cmdList);
     SetCancelButton(cmdClose);

@@ -38,7 +38,7 @@ frmReportViewer::frmReportViewer() : Form("frmReportViewer", "Report Preview")
     cmbZoom->SetItems(ZoomChoices());
     SelectComboByItemData(cmbZoom, 100);
 
-    OnClick(cmdPrint, [this] { PrintDocument(pvwDocument->Shown(), ReportTitle); });
+    OnClick(cmdPrint, [this] { PrintDocument(pvwDocument->Shown(), ReportTitle, PrinterChoice::Ask); });
     OnClick(cmdFirstPage, [this] { pvwDocument->GoToPage(0); });
     OnClick(cmdPreviousPage, [this] { pvwDocument->GoToPage(pvwDocument->CurrentPage() - 1); });
     OnClick(cmdNextPage, [this] { pvwDocument->GoToPage(pvwDocument->CurrentPage() + 1); });

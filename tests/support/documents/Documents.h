@@ -33,7 +33,7 @@ public:
 
 private:
     Replacement mPaper = DefaultPrinterPaper.Replace([this] { return paper; });
-    Replacement mPrint = PrintDocument.Replace([this](const Document& document, const QString& name) {
+    Replacement mPrint = PrintDocument.Replace([this](const Document& document, const QString& name, PrinterChoice) {
         jobs.push_back({name, document});
     });
 };

@@ -76,7 +76,7 @@ Harness::Harness()
             }),
         EndProgram.Replace([this] { mEnded = true; }),
         DefaultPrinterPaper.Replace([] { return QPageSize::A4; }),
-        PrintDocument.Replace([](const Document&, const QString& name) {
+        PrintDocument.Replace([](const Document&, const QString& name, PrinterChoice) {
             ADD_FAILURE() << name << " was printed, and the test has no FakePrinters";
         }),
     };

@@ -100,7 +100,7 @@ void AddRows(Document& document, const Grid& grid, const std::vector<int>& print
 
 } // namespace
 
-void PrintGrid(const Grid& grid, const QString& title)
+void PrintGrid(const Grid& grid, const QString& title, PrinterChoice printer)
 {
     const std::vector<int> printed = PrintedColumns(grid);
     const std::vector<TableColumn> columns = NaturalColumns(grid, printed);
@@ -115,7 +115,7 @@ void PrintGrid(const Grid& grid, const QString& title)
     document.StartTable(FittedTo(document.PrintableWidth(), columns));
     AddRows(document, grid, printed);
     document.EndTable();
-    PrintDocument(document, title);
+    PrintDocument(document, title, printer);
 }
 
 } // namespace duzo

@@ -27,6 +27,24 @@ void Require(bool printed)
         throw Failure("The document could not be printed.");
 }
 
+bool AskForPrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    // Pages are picked by the print system; picked here too, they would be picked twice.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void PrintOnPaper(const Document& document, const QString& name, PrinterChoice choice)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(name);
+    SetUpPrinter(printer, document);
+    const bool isSettled = choice == PrinterChoice::Default && !QPrinterInfo::defaultPrinter().isNull();
+    if (isSettled || AskForPrinter(printer))
+        PrintPages(printer, document);
+}
+
 } // namespace
 
 Seam<QPageSize::PageSizeId()> DefaultPrinterPaper([] {
@@ -34,16 +52,7 @@ Seam<QPageSize::PageSizeId()> DefaultPrinterPaper([] {
     return paper.isValid() ? paper.id() : QPageSize::A4;
 });
 
-Seam<void(const Document&, const QString&)> PrintDocument([](const Document& document, const QString& name) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(name);
-    SetUpPrinter(printer, document);
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    // Pages are picked by the print system; picked here too, they would be picked twice.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintPages(printer, document);
-});
+Seam<void(const Document&, const QString&, PrinterChoice)> PrintDocument(PrintOnPaper);
 
 void SetUpPrinter(QPrinter& printer, const Document& document)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/paper/Document.h"
+#include "platform/paper/windows/PrinterChoice.h"
 #include "platform/system/Seam.h"
 
 class QPrinter;
@@ -10,8 +11,8 @@ namespace duzo {
 /// The paper in the default printer; A4 when there is no printer.
 extern Seam<QPageSize::PageSizeId()> DefaultPrinterPaper;
 
-/// Asks for a printer and prints on it, as a job of this name, unless the user cancels.
-extern Seam<void(const Document&, const QString& name)> PrintDocument;
+/// Prints it as a job of this name, unless the user is asked for a printer and cancels.
+extern Seam<void(const Document&, const QString& name, PrinterChoice)> PrintDocument;
 
 /// Sets a printer's paper and orientation to the document's.
 void SetUpPrinter(QPrinter& printer, const Document& document);
