@@ -80,7 +80,7 @@ std::vector<JobLine> LinesOf(DiaryID job)
 
 Money TotalOf(const std::vector<JobLine>& lines)
 {
-    return Sum(lines, &JobLine::price);
+    return Sum(lines, [](const JobLine& line) { return line.price.RoundedHalfAwayFromZero(); });
 }
 
 void AddJobLine(DiaryID job, ServiceID service, Money price)

@@ -41,6 +41,7 @@ struct JobLine {
 
 /// In the order of the services' names.
 std::vector<JobLine> LinesOf(DiaryID job);
+/// Of their prices as they are shown, in whole cents.
 Money TotalOf(const std::vector<JobLine>& lines);
 
 // These make the job's total that of its lines, and its tax the tax of that total.

@@ -38,16 +38,17 @@ SharedClient ReadClient(ClientID client)
                        .hasCancelled = SameText(row["Status"].Text(), ClientStatus::Cancelled)});
 }
 
-/// Unsorted, and without the rows of clients that have been deleted.
-std::vector<ScheduleEntry> ReadEntries(DateRange days, EmployeeID employee)
+/// The columns of kSelectEntries.
+enum { Entry, Client, Employee, Scheduled, Sequence, Status, Description, Price, Payment, Service };
+
+const std::string kSelectEntries =
+    "SELECT Diary_ID, Client_ID, Employee_ID, Schedule_Date, Sequence, Status, Description, Total_Price, "
+    "Payment_ID, (SELECT MIN(Service_ID) FROM Diary_Services WHERE Diary_ID = Diary.Diary_ID) FROM Diary ";
+
+/// Without the rows of clients that have been deleted.
+std::vector<ScheduleEntry> ToEntries(const RecordSet& rows)
 {
-    enum { Entry, Client, Employee, Scheduled, Sequence, Status, Description, Price, Payment, Service };
     const Transaction reading; // locks the file once, in place of once for each client
-    const RecordSet rows = ExecuteSQL(
-        "SELECT Diary_ID, Client_ID, Employee_ID, Schedule_Date, Sequence, Status, Description, Total_Price, "
-        "Payment_ID, (SELECT MIN(Service_ID) FROM Diary_Services WHERE Diary_ID = Diary.Diary_ID) "
-        "FROM Diary WHERE Schedule_Date BETWEEN ?1 AND ?2 AND (?3 IS NULL OR Employee_ID = ?3)",
-        days.from, EndOfDay(days.to), NullIfNone(employee));
 
     // A long range names each client dozens of times, so each is read once and shared.
     std::unordered_map<ClientID, SharedClient> clients;
@@ -91,7 +92,7 @@ void Sort(std::vector<ScheduleEntry>& entries, DiaryOrder order)
 
 Schedule ScheduleFor(DateRange days, EmployeeID employee, DiaryOrder order)
 {
-    Schedule schedule{.entries = ReadEntries(days, employee)};
+    Schedule schedule{.entries = ToEntries(ExecuteSQL(kSelectEntries + "WHERE Schedule_Date BETWEEN ?1 AND ?2 AND (?3 IS NULL OR Employee_ID = ?3)", days.from, EndOfDay(days.to), NullIfNone(employee)))};
     for (const ScheduleEntry& entry : schedule.entries) {
         if (entry.status == DiaryStatus::Job || IsDoneJob(entry.status)) {
             ++schedule.jobCount;
@@ -105,6 +106,12 @@ Schedule ScheduleFor(DateRange days, EmployeeID employee, DiaryOrder order)
     });
     Sort(schedule.entries, order);
     return schedule;
+}
+
+std::optional<ScheduleEntry> FindScheduleEntry(DiaryID entry)
+{
+    const auto found = ToEntries(ExecuteSQL(kSelectEntries + "WHERE Diary_ID = ?", entry));
+    return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
 void SaveSequence(const std::vector<DiaryID>& entries)

@@ -44,6 +44,9 @@ struct Schedule {
 /// With no employee, everybody's. The sequence runs across the days of a range.
 Schedule ScheduleFor(DateRange days, EmployeeID employee, DiaryOrder order);
 
+/// Nothing when it, or its client, has been deleted.
+std::optional<ScheduleEntry> FindScheduleEntry(DiaryID entry);
+
 /// Numbers the rows from 1, in this order.
 void SaveSequence(const std::vector<DiaryID>& entries);
 

@@ -1,3 +1,4 @@
+#include "support/documents/Previews.h"
 #include "support/harness/Harness.h"
 
 #include <QTest>
@@ -5,7 +6,10 @@
 namespace duzo::diary {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 /// Three clients with a job each today, in this order.
@@ -222,13 +226,43 @@ TEST_F(DiaryWindow, PaidMakesThePayersPaymentOnceAndThenOpensIt)
     EXPECT_TRUE(BalancesAreRight());
 }
 
+TEST_F(DiaryWindow, ACommandGoesByWhatOtherWindowsHaveDoneSinceTheListWasLoaded)
+{
+    const WindowGrid schedule = OpenSchedule();
+
+    AddPayment(clients[0], 50_dollars, {jobs[0]});
+    EXPECT_EQ(schedule.PressButton(0, "cmdDonePaid").Name(), "frmPayments");
+    Front().CloseBox();
+
+    ExecuteSQL("UPDATE Diary SET Total_Price = ?", 65_dollars);
+    const Window payment = schedule.PressButton(1, "cmdDonePaid").Click("cmdCreateNewPayment");
+    EXPECT_EQ(payment.Text("txtAmount"), "$65.00");
+    payment.CloseBox();
+
+    ExecuteSQL("DELETE FROM Diary WHERE Diary_ID = ?", jobs[2]);
+    schedule.PressButton(2, "cmdDonePaid");
+    EXPECT_THAT(ReadMessage().toStdString(), StartsWith("This job no longer exists"));
+    EXPECT_EQ(schedule.RowCount(), 2);
+}
+
+TEST_F(DiaryWindow, TheWorkSheetIsTheChosenEmployeesWithFreshBalancesAndTheTotalsAreEverybodys)
+{
+    ExecuteSQL("UPDATE Diary SET Employee_ID = ? WHERE Diary_ID = ?", AddEmployee("Sam"), jobs[1]);
+    AddDoneJob(clients[1], "2025-02-04", 77_dollars);
+    ExecuteSQL("UPDATE Clients SET Account_Balance = 0");
+    const Window diary = Menu("Diary...").Pick("cmbEmployees", "Sam");
+
+    EXPECT_THAT(ReadReport(diary.Click("cmdPrint")), AllOf(HasSubstr("BIRCH"), HasSubstr("77.00"), Not(HasSubstr("CEDAR"))));
+    EXPECT_THAT(ReadReport(diary.Click("cmdPrintDailyTotals")), HasSubstr("150.00"));
+}
+
 TEST_F(DiaryWindow, TheCommandsLeadToTheirWindows)
 {
+    gUseButtonsInDiary = false;
     for (const auto& [command, window] : {std::pair("cmdClientDetails", "frmClients"),
                                           {"cmdCreateInvoice", "dlgInvoiceOptions"},
                                           {"cmdShowSuburbDefinition", "frmSuburb_Position"},
-                                          {"cmdPrint", "frmReportViewer"},
-                                          {"cmdPrintDailyTotals", "frmReportViewer"}}) {
+                                          {"cmdViewCreatePayment", "dlgPaymentOptions"}}) {
         Menu("Diary...").Click(command);
         Front(window).CloseBox();
     }

@@ -55,7 +55,7 @@ TEST_F(DiaryRules, LinesSetTheTotalItsTaxAndTheBalance)
     EXPECT_EQ(Stored("SELECT SUM(GST) FROM Diary_Services").Amount(), 2.73_dollars);
     EXPECT_EQ(AmountOwing(client), 30.15_dollars);
 
-    ChangeJobLine(job, LinesOf(job)[0].id, service, 1250_dollars);
+    ChangeJobLine(job, LinesOf(job)[0].id, service, 1250.004_dollars);
     EXPECT_EQ(AmountOwing(client), 1270.10_dollars);
 
     for (const JobLine& line : LinesOf(job))

@@ -82,7 +82,7 @@ Appearance AppearanceOf(const QString& status)
 }
 
 /// A row whose status was picked in place stands out by these until the next load.
-QColor ColourAfterEdit(const ScheduleEntry& entry)
+QColor ColourAfterEdit(const diary::Job& entry)
 {
     if (entry.payment)
         return RowColour::kLightBlue;
@@ -133,26 +133,13 @@ void ScheduleGrid::Show(Schedule schedule)
         Select(0);
 }
 
-ScheduleEntry ScheduleGrid::EntryAt(int row) const
-{
-    ScheduleEntry entry = *std::ranges::find(mSchedule.entries, KeyAt<DiaryID>(row), &ScheduleEntry::id);
-    entry.status = Value<QString>(row, colChangeStatus);
-    return entry;
-}
-
-std::optional<ScheduleEntry> ScheduleGrid::CurrentEntry() const
-{
-    const auto row = CurrentRow();
-    return row ? std::optional(EntryAt(*row)) : std::nullopt;
-}
-
 void ScheduleGrid::SaveEdit(int row, int column)
 {
-    const ScheduleEntry entry = EntryAt(row);
+    const auto entry = KeyAt<DiaryID>(row);
     if (column == colEmployee)
-        return AssignJob(entry.id, Value<EmployeeID>(row, colEmployee));
-    ChangeJobStatus(entry.id, entry.status);
-    SetRowColour(row, ColourAfterEdit(entry));
+        return AssignJob(entry, Value<EmployeeID>(row, colEmployee));
+    ChangeJobStatus(entry, Value<QString>(row, colChangeStatus));
+    SetRowColour(row, ColourAfterEdit(FindJob(entry).value()));
 }
 
 } // namespace duzo::diary

@@ -18,10 +18,6 @@ public:
     void Show(Schedule schedule);
     const Schedule& Shown() const { return mSchedule; }
 
-    /// With the status that its cell now holds.
-    ScheduleEntry EntryAt(int row) const;
-    std::optional<ScheduleEntry> CurrentEntry() const;
-
 private:
     void SaveEdit(int row, int column);
 

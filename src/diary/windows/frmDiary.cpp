@@ -4,6 +4,7 @@
 #include "core/windows/DiaryEditors.h"
 #include "diary/modJobs.h"
 #include "platform/system/Clock.h"
+#include "platform/values/Failure.h"
 #include "platform/values/Formats.h"
 
 #include <QScopedValueRollback>
@@ -164,9 +165,24 @@ bool frmDiary::Form_KeyDown(const QKeyEvent& key)
     return false;
 }
 
+// The diary stays open all day, while other windows pay, reprice and reschedule the jobs that it lists.
+ScheduleEntry frmDiary::EntryAt(int row)
+{
+    if (const auto entry = FindScheduleEntry(grdSchedule->KeyAt<DiaryID>(row)))
+        return *entry;
+    LoadScheduleGrid();
+    throw Refusal("This job no longer exists, or has been rescheduled. Please check the list.");
+}
+
+std::optional<ScheduleEntry> frmDiary::CurrentEntry()
+{
+    const auto row = grdSchedule->CurrentRow();
+    return row ? std::optional(EntryAt(*row)) : std::nullopt;
+}
+
 void frmDiary::grdSchedule_ButtonClick(int row, const QString& button)
 {
-    const ScheduleEntry entry = grdSchedule->EntryAt(row);
+    const ScheduleEntry entry = EntryAt(row);
     if (button == cmdDonePaid)
         ViewCreatePayment(entry);
     else if (button == cmdDoneUnPaid)
@@ -207,7 +223,7 @@ void frmDiary::ViewCreatePayment(const ScheduleEntry& entry)
 
 void frmDiary::cmdEditJob_Click()
 {
-    const auto entry = grdSchedule->CurrentEntry();
+    const auto entry = CurrentEntry();
     if (!entry)
         return Refuse(kSelectAJob);
     OpenDiaryEntry(entry->id, entry->status);
@@ -216,7 +232,7 @@ void frmDiary::cmdEditJob_Click()
 
 void frmDiary::cmdClientDetails_Click()
 {
-    const auto entry = grdSchedule->CurrentEntry();
+    const auto entry = CurrentEntry();
     if (!entry)
         return Refuse(kSelectAJob);
     Navigate().OpenClient(entry->client->id);
@@ -224,7 +240,7 @@ void frmDiary::cmdClientDetails_Click()
 
 void frmDiary::cmdCreateInvoice_Click()
 {
-    const auto entry = grdSchedule->CurrentEntry();
+    const auto entry = CurrentEntry();
     if (!entry)
         Navigate().OpenInvoiceOptions({}, {}, {});
     else if (entry->status.startsWith(DiaryStatus::Job))
@@ -236,7 +252,7 @@ void frmDiary::cmdCreateInvoice_Click()
 
 void frmDiary::cmdViewCreatePayment_Click()
 {
-    if (const auto entry = grdSchedule->CurrentEntry()) {
+    if (const auto entry = CurrentEntry()) {
         ViewCreatePayment(*entry);
         LoadScheduleGrid();
     }

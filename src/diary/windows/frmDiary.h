@@ -27,6 +27,10 @@ private:
     void EnableChosenMode();
     bool Form_KeyDown(const QKeyEvent& key);
 
+    /// As it is stored now. When it has gone, the list is loaded anew and the command is refused.
+    ScheduleEntry EntryAt(int row);
+    std::optional<ScheduleEntry> CurrentEntry();
+
     void grdSchedule_ButtonClick(int row, const QString& button);
     void MarkDoneUnpaid(const ScheduleEntry& entry);
     void Reschedule(const ScheduleEntry& entry);

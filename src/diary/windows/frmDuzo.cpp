@@ -7,6 +7,7 @@
 #include "core/JobStatusText.h"
 #include "core/windows/Navigator.h"
 #include "core/windows/Questions.h"
+#include "core/windows/TypedAmounts.h"
 #include "platform/values/Formats.h"
 #include "scheduling/modVisits.h"
 
@@ -173,7 +174,7 @@ bool frmDuzo::ReadyToSaveService()
 
 Money frmDuzo::EnteredPrice() const
 {
-    return txtPrice->Amount().value_or(Money()).RoundedHalfAwayFromZero();
+    return AmountIn(txtPrice).RoundedHalfAwayFromZero();
 }
 
 bool frmDuzo::cmbClient_Validate()
@@ -238,6 +239,7 @@ void frmDuzo::cmdAddPayment_Click()
     else
         Navigate().OpenPayment(payer, {}, mTotalPrice, mDiaryID);
     LoadJob();
+    LoadServices(); // the payment window can open this job in a second editor
 }
 
 void frmDuzo::cmdSaveOnly_Click()

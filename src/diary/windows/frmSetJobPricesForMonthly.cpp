@@ -1,6 +1,7 @@
 #include "diary/windows/frmSetJobPricesForMonthly.h"
 
 #include "core/JobStatusText.h"
+#include "core/windows/TypedAmounts.h"
 #include "diary/modJobLists.h"
 #include "platform/system/Clock.h"
 
@@ -72,7 +73,7 @@ void frmSetJobPricesForMonthly::cmdList_Click()
 
 void frmSetJobPricesForMonthly::cdmStart_Click()
 {
-    const Money amount = txtAmount->Amount().value_or(Money());
+    const Money amount = AmountIn(txtAmount);
     if (!amount.IsPositive())
         return Refuse("Please enter an amount greater than 0.", txtAmount);
     const auto jobs = fgDuzo->TickedKeys<DiaryID>();
