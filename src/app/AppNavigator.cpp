@@ -56,6 +56,8 @@ public:
 
     void OpenClientInSharedWindow(ClientID client) override { clients::frmClients::OpenShared(client); }
 
+    void RefreshClient(ClientID client) override { clients::frmClients::Refresh(client); }
+
     void RefreshClientJobs() override { clients::frmClients::RefreshAllJobs(); }
 
     std::optional<QDate> AskGenerationDate() override { return clients::dlgFromDate::GetGenerationDate(); }

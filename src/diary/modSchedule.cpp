@@ -92,7 +92,10 @@ void Sort(std::vector<ScheduleEntry>& entries, DiaryOrder order)
 
 Schedule ScheduleFor(DateRange days, EmployeeID employee, DiaryOrder order)
 {
-    Schedule schedule{.entries = ToEntries(ExecuteSQL(kSelectEntries + "WHERE Schedule_Date BETWEEN ?1 AND ?2 AND (?3 IS NULL OR Employee_ID = ?3)", days.from, EndOfDay(days.to), NullIfNone(employee)))};
+    Schedule schedule{
+        .entries = ToEntries(ExecuteSQL(
+            kSelectEntries + "WHERE Schedule_Date BETWEEN ?1 AND ?2 AND (?3 IS NULL OR Employee_ID = ?3)",
+            days.from, EndOfDay(days.to), NullIfNone(employee)))};
     for (const ScheduleEntry& entry : schedule.entries) {
         if (entry.status == DiaryStatus::Job || IsDoneJob(entry.status)) {
             ++schedule.jobCount;

@@ -34,17 +34,20 @@ std::optional<Appointment> FindAppointment(DiaryID appointment)
     return Appointment{entry->id, entry->client, entry->day, entry->employee, entry->notes, entry->status};
 }
 
-void SaveAppointment(const Appointment& appointment)
+void SaveAppointment(const Appointment& edited, const Appointment& loaded)
 {
-    auto entry = diary::FindJob(appointment.id);
+    auto entry = diary::FindJob(edited.id);
     if (!entry)
         throw RecordGone();
-    entry->client = appointment.client;
-    entry->day = appointment.day;
-    entry->employee = appointment.employee;
-    entry->notes = appointment.notes;
-    if (!appointment.status.isEmpty())
-        entry->status = appointment.status;
+    const auto takeIfEdited = [&](auto& stored, auto Appointment::*field) {
+        if (edited.*field != loaded.*field)
+            stored = edited.*field;
+    };
+    takeIfEdited(entry->client, &Appointment::client);
+    takeIfEdited(entry->day, &Appointment::day);
+    takeIfEdited(entry->employee, &Appointment::employee);
+    takeIfEdited(entry->notes, &Appointment::notes);
+    takeIfEdited(entry->status, &Appointment::status);
     diary::SaveJob(*entry);
 }
 

@@ -22,8 +22,9 @@ struct Appointment {
 
 std::optional<Appointment> FindAppointment(DiaryID appointment);
 
-/// An empty status leaves the stored one as it is. The lines and the totals are not touched.
-void SaveAppointment(const Appointment& appointment);
+/// Writes what was edited since it was loaded, so that a change made meanwhile in the diary stays.
+/// The lines and the totals are not touched.
+void SaveAppointment(const Appointment& edited, const Appointment& loaded);
 
 struct AppointmentLine {
     DiaryServiceID id; ///< none until it is saved

@@ -18,6 +18,22 @@ QString MadeUpDisplayName(const ContactDetails& details)
                                                                : details.surname + ", " + details.firstName;
 }
 
+/// The stored details with the edits laid over them, for the client window may have changed others.
+ContactDetails MergedDetails(const QuoteRecords& records)
+{
+    using Details = ContactDetails;
+    auto stored = FindContactDetails(records.client);
+    if (!stored)
+        return records.details;
+    for (const auto detail : {&Details::firstName, &Details::surname, &Details::displayName,
+                              &Details::streetNumber, &Details::street, &Details::suburb, &Details::postCode,
+                              &Details::map, &Details::phone, &Details::email, &Details::notes}) {
+        if (records.details.*detail != records.loaded.*detail)
+            (*stored).*detail = records.details.*detail;
+    }
+    return *stored;
+}
+
 ClientID InsertQuoteClient()
 {
     return ExecuteSQL("INSERT INTO Clients (Status) VALUES (?)", ClientStatus::QuoteOnly)
@@ -73,6 +89,7 @@ bool IsQuoteClient(ClientID client)
 
 QuoteRecords SaveRecords(QuoteRecords records)
 {
+    records.details = MergedDetails(records);
     if (Trim(records.details.displayName).isEmpty())
         records.details.displayName = MadeUpDisplayName(records.details);
 

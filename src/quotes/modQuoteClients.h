@@ -30,6 +30,7 @@ bool IsQuoteClient(ClientID client);
 struct QuoteRecords {
     ClientID client; ///< none for a new quote client
     ContactDetails details;
+    ContactDetails loaded; ///< a detail that is still as it was loaded keeps its stored value
     Quote quote;
 };
 

@@ -252,7 +252,8 @@ TEST_F(DiaryWindow, TheWorkSheetIsTheChosenEmployeesWithFreshBalancesAndTheTotal
     ExecuteSQL("UPDATE Clients SET Account_Balance = 0");
     const Window diary = Menu("Diary...").Pick("cmbEmployees", "Sam");
 
-    EXPECT_THAT(ReadReport(diary.Click("cmdPrint")), AllOf(HasSubstr("BIRCH"), HasSubstr("77.00"), Not(HasSubstr("CEDAR"))));
+    EXPECT_THAT(ReadReport(diary.Click("cmdPrint")),
+                AllOf(HasSubstr("BIRCH"), HasSubstr("77.00"), Not(HasSubstr("CEDAR"))));
     EXPECT_THAT(ReadReport(diary.Click("cmdPrintDailyTotals")), HasSubstr("150.00"));
 }
 

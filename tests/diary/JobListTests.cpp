@@ -46,7 +46,8 @@ TEST_F(JobLists, TheDuzoListOpensThePayerAndAnAppointmentAndPrintsWithoutAsking)
 {
     AddJob(site, "2025-03-01", 0_dollars, {{"Status", "QP"}});
     std::optional<PrinterChoice> printedOn;
-    const auto printer = PrintDocument.Replace([&](const Document&, const QString&, PrinterChoice choice) { printedOn = choice; });
+    const auto printer = PrintDocument.Replace(
+        [&](const Document&, const QString&, PrinterChoice choice) { printedOn = choice; });
     const Window list = Menu("Financial", "Duzo").Grid("grdSchedule").Select(0);
 
     EXPECT_EQ(list.Click("cmdClientDetails").Text("txtDisplayName"), "Agency");

@@ -66,6 +66,16 @@ TEST_F(Appointments, EachFieldIsWrittenAsItIsLeftAndAnUnknownStatusStaysUntilOne
     EXPECT_EQ(stored(), "2|2025-03-20|2|Dog|QR");
 }
 
+TEST_F(Appointments, AnEditUndoesNothingThatTheDiaryHasChangedMeanwhile)
+{
+    const Window window = Open(AddAppointment({{mowing, 40_dollars}}));
+    ExecuteSQL("UPDATE Diary SET Status = 'JD', Employee_ID = ?", AddEmployee("Sam"));
+
+    window.Type("txtNotes", "Dog").CloseBox();
+
+    EXPECT_THAT(StoredRows("SELECT Status, Employee_ID, Notes FROM Diary"), ElementsAre("JD|2|Dog"));
+}
+
 TEST_F(Appointments, APendingEditIsWrittenWhateverEndsTheEditing)
 {
     const auto first = AddAppointment({{mowing, 40_dollars}});
@@ -115,8 +125,9 @@ TEST_F(Appointments, OneWithoutLinesTakesNothingFromTheLastAndItsFirstEditAddsAL
     EXPECT_EQ(window.Text("lblService_0"), "Service");
     EXPECT_EQ(Summaries().back(), "-|$0.00|$0.00");
 
-    window.Enter("txtPrice_0", "99.9");
+    window.Enter("txtPrice_0", "99.895");
     EXPECT_EQ(StoredLines().back(), "-|$99.90|$9.08");
+    EXPECT_EQ(Stored("SELECT MAX(Price) FROM Diary_Services").Amount(), 99.90_dollars);
     window.Pick("cmbService_0", "PRU").Press(Qt::Key_Tab);
 
     EXPECT_THAT(StoredLines(), ElementsAre("1|$40.00|-", "2|$4.00|-", "3|$99.90|$9.08"));

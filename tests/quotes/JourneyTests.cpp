@@ -15,12 +15,12 @@ TEST_F(QuoteJourney, AProspectIsQuotedForThreeServicesMadeActiveScheduledAndInvo
     window.Type("txtSurname", "Lee");
     window.Click("cmdAddNewQuote");
     TypeLine(window, "Mowing", "55", "Front and back");
-    TypeLine(window.Click("cmdAddAService"), "Edging", "15.5");
+    TypeLine(window.Click("cmdAddAService"), "Edging", "15.495");
     TypeLine(window.Click("cmdAddAService"), "Pruning", "100");
     window.Click("cmdSave");
 
     window.Grid("fgExistingQuotes").Select(0);
-    window.Pick("tabServices", "Pruning").Type("txtPrice", "99.9");
+    window.Pick("tabServices", "Pruning").Type("txtPrice", "99.895");
     EXPECT_THAT(ReadReport(window.Click("cmdPrint")),
                 AllOf(HasSubstr("Ann Lee"), HasSubstr("Mowing|Front and back|$55.00"),
                       HasSubstr("Total quote price|$170.40")));

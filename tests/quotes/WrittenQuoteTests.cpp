@@ -81,6 +81,27 @@ TEST_F(WrittenQuotes, ASaveKeepsABillingLinkFillsAMissingOneAndMakesUpABlankName
     EXPECT_EQ(CountRows("Quotes"), 0);
 }
 
+TEST_F(WrittenQuotes, ThisWindowAndTheClientWindowDoNotUndoOneAnother)
+{
+    AddQuote("2025-03-01", {{mowing, 10_dollars}});
+    const Window client = Do([this] { Navigate().OpenClient(ng); });
+    const Window window = OpenFirstQuote();
+    ExecuteSQL("UPDATE Clients SET Phone_1 = '555 1234'");
+
+    window.Type("txtEmail", "ng@example.com");
+    AnswerNext(Yes);
+    window.Click("cmdMakeActive");
+    ReadMessage();
+    EXPECT_EQ(window.Text("txtPhone"), "555 1234");
+    window.Click("cmdClose");
+
+    EXPECT_THAT(client.Items("tabServices"), ElementsAre("Mowing"));
+    EXPECT_EQ(client.Text("cmbStatus"), "Active");
+    EXPECT_THAT(StoredRows("SELECT Phone_1, Email FROM Clients"), ElementsAre("555 1234|ng@example.com"));
+    client.Click("cmdClose");
+    EXPECT_FALSE(client.IsOpen());
+}
+
 TEST_F(WrittenQuotes, AFailedSaveLeavesNothingBehindAndCanBeTriedAgain)
 {
     const Window window = Menu("Clients", "Quotes");

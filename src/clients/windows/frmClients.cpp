@@ -68,6 +68,16 @@ void frmClients::AddClient()
     Open(AddBlankClient());
 }
 
+void frmClients::Refresh(ClientID client)
+{
+    for (frmClients* window : LoadedWindows<frmClients>()) {
+        if (window->mClientID != client || window->IsEdited())
+            continue;
+        window->LoadAllClientInformation();
+        ClearFormDataChanged(window);
+    }
+}
+
 void frmClients::RefreshAllJobs()
 {
     for (frmClients* window : LoadedWindows<frmClients>())

@@ -27,6 +27,8 @@ public:
     static void OpenShared(ClientID client);
     /// Makes a blank client, and opens a window on it.
     static void AddClient();
+    /// Has the windows that are open on the client load it anew, but for those with unsaved edits.
+    static void Refresh(ClientID client);
     /// Has every open window list its future and past jobs anew.
     static void RefreshAllJobs();
 

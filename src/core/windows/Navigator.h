@@ -24,6 +24,8 @@ public:
     virtual void OpenClient(ClientID client) = 0;
     /// In the one client window that lists share. Returns at once.
     virtual void OpenClientInSharedWindow(ClientID client) = 0;
+    /// Has the windows that are open on the client show it anew, unless they hold unsaved edits.
+    virtual void RefreshClient(ClientID client) = 0;
     /// Has the open client windows list their future and past jobs anew.
     virtual void RefreshClientJobs() = 0;
     virtual std::optional<QDate> AskGenerationDate() = 0;

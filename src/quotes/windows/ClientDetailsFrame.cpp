@@ -41,6 +41,7 @@ void ClientDetailsFrame::Display(const ContactDetails& details)
     txtPhone->SetText(details.phone);
     txtEmail->SetText(details.email);
     txtNotes->SetText(details.notes);
+    mLoaded = Details();
 }
 
 ContactDetails ClientDetailsFrame::Details() const

@@ -12,10 +12,14 @@ public:
 
     void Display(const ContactDetails& details);
     ContactDetails Details() const;
+    /// What was last displayed, without the edits since.
+    const ContactDetails& Loaded() const { return mLoaded; }
     /// Empties the boxes, ready for the first name to be typed.
     void BeginNewClient();
 
 private:
+    ContactDetails mLoaded;
+
     TextBox* txtFirstname = new TextBox(this, "txtFirstname");
     TextBox* txtSurname = new TextBox(this, "txtSurname");
     TextBox* txtDisplayName = new TextBox(this, "txtDisplayName");

@@ -2,6 +2,7 @@
 
 #include "core/Choices.h"
 #include "core/Globals.h"
+#include "core/windows/TypedAmounts.h"
 
 namespace duzo::quotes {
 namespace {
@@ -16,8 +17,7 @@ QuoteDetailsFrame::QuoteDetailsFrame(QWidget* parent) : Panel(parent, "fraQuoteD
     LoadComboItems(cmbService, ServiceChoices());
     ShowNoQuote();
 
-    // What is typed reaches its line at once, because the mouse wheel turns the tabs without moving the
-    // focus.
+    // What is typed reaches its line at once: the mouse wheel turns the tabs without moving the focus.
     OnChange(tabServices, &QuoteDetailsFrame::ShowCurrentLine);
     OnClick(cmbService, &QuoteDetailsFrame::cmbService_Click);
     OnChange(txtPrice, &QuoteDetailsFrame::txtPrice_Change);
@@ -120,10 +120,8 @@ void QuoteDetailsFrame::txtPrice_Change()
 
 bool QuoteDetailsFrame::txtPrice_Validate()
 {
-    const auto price = txtPrice->Amount();
-    if (price)
-        txtPrice->SetAmount(price);
-    return price.has_value();
+    ShowAsCurrency(txtPrice);
+    return txtPrice->Amount().has_value();
 }
 
 void QuoteDetailsFrame::cmdAddAService_Click()

@@ -1,5 +1,7 @@
 #include "quotes/windows/ServiceRow.h"
 
+#include "core/windows/TypedAmounts.h"
+
 namespace duzo::quotes {
 namespace {
 
@@ -46,8 +48,7 @@ void ServiceRow::SaveService()
 
 void ServiceRow::txtPrice_LostFocus()
 {
-    if (const auto price = txtPrice->Text().isEmpty() ? Money() : txtPrice->Amount())
-        txtPrice->SetAmount(price);
+    ShowAsCurrency(txtPrice, Money());
     SaveService();
 }
 

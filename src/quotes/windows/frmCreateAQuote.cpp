@@ -64,7 +64,7 @@ void frmCreateAQuote::LoadExistingQuotes()
 
 QuoteRecords frmCreateAQuote::Entered() const
 {
-    return {mClientID, fraClientDetails->Details(), fraQuoteDetails->Entered()};
+    return {mClientID, fraClientDetails->Details(), fraClientDetails->Loaded(), fraQuoteDetails->Entered()};
 }
 
 void frmCreateAQuote::Save()
@@ -77,6 +77,7 @@ void frmCreateAQuote::Save()
         SelectComboByItemData(cmbClients, saved.client);
     }
     ClearFormDataChanged(this);
+    Navigate().RefreshClient(mClientID);
 }
 
 void frmCreateAQuote::cmbClients_Click()
@@ -137,6 +138,7 @@ void frmCreateAQuote::cmdMakeActive_Click()
     fgExistingQuotes->Clear();
     fraQuoteDetails->ShowNoQuote();
     ClearFormDataChanged(this);
+    Navigate().RefreshClient(mClientID);
     Inform("Please check all the client details in the Client screen as well as its schedule.");
 }
 

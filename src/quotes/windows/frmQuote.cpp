@@ -169,7 +169,7 @@ void frmQuote::SaveQuote()
         return Refuse("Please select a quote client.");
     if (!appointment.employee)
         return Refuse("Please select the employee.");
-    SaveAppointment(appointment);
+    SaveAppointment(appointment, mRecorded);
     mRecorded = appointment;
 }
 

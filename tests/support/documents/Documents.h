@@ -33,9 +33,10 @@ public:
 
 private:
     Replacement mPaper = DefaultPrinterPaper.Replace([this] { return paper; });
-    Replacement mPrint = PrintDocument.Replace([this](const Document& document, const QString& name, PrinterChoice) {
-        jobs.push_back({name, document});
-    });
+    Replacement mPrint =
+        PrintDocument.Replace([this](const Document& document, const QString& name, PrinterChoice) {
+            jobs.push_back({name, document});
+        });
 };
 
 } // namespace duzo
