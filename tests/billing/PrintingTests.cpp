@@ -6,6 +6,8 @@
 #include "support/harness/Harness.h"
 #include "webservice/modServer.h"
 
+#include <QMainWindow>
+
 namespace duzo::billing {
 namespace {
 
@@ -62,8 +64,9 @@ TEST_F(Printing, ThePerJobRunIsPreviewedWhateverTheFormatAndItsJobGetsNoSecondIn
     gInvoicePrintingFormat = PrintingFormat::Pdf;
     const Window options = Do([this] { Navigate().OpenInvoiceOptions(job, ng, {Today(), Today()}); });
 
-    EXPECT_THAT(ReadReport(options.Tick("chkPriceExcludesGST").Click("cmdCreateNonMonthlyInvoice")),
-                AllOf(HasSubstr("TAX INVOICE FOR 12-MAR-2025"), HasSubstr("$50.00")));
+    const Window viewer = options.Tick("chkPriceExcludesGST").Click("cmdCreateNonMonthlyInvoice");
+    EXPECT_GT(viewer.Get().height(), MainWindow().height() * 0.9) << "not as small as the dialog";
+    EXPECT_THAT(ReadReport(viewer), AllOf(HasSubstr("TAX INVOICE FOR 12-MAR-2025"), HasSubstr("$50.00")));
     options.Click("cmdCreateNewInvoice").Click("cmdSave");
 
     EXPECT_EQ(CountRows("Invoices"), 1);
