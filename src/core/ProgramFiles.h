@@ -12,9 +12,9 @@ inline QString ReportDocFolder()
 }
 
 /// Where a division's logo is expected. Whatever the name holds, the path stays inside "Files".
-inline QString LogoPath(QString division = gDivisionName)
+inline QString LogoPath(QString division = gDivisionName, const QString& programFolder = ProgramFolder())
 {
-    return FindFileIgnoringCase(ProgramFolder() + "/Files", division.replace(u'/', u' ') + ".jpg");
+    return FindFileIgnoringCase(programFolder + "/Files", division.replace(u'/', u' ') + ".jpg");
 }
 
 } // namespace duzo

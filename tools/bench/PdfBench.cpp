@@ -3,6 +3,8 @@
 #include "billing/modInvoiceLists.h"
 #include "pdf/nbtPDF.h"
 #include "reports/documents/pdfInvoice.h"
+#include "platform/system/Folders.h"
+#include "samplebook/Logo.h"
 #include "support/sandbox/PdfReaders.h"
 
 #include <QPdfWriter>
@@ -100,6 +102,7 @@ void WriteLinesWithQPdfWriter(const QString& path, const std::vector<QStringList
 TEST_F(PdfBench, AThousandInvoiceDocuments)
 {
     OpenLargeBook();
+    samplebook::InstallLogo(ProgramFolder());
     billing::SetInvoicesToPrint(
         ExecuteSQL("SELECT Invoice_ID FROM Invoices ORDER BY Invoice_ID DESC LIMIT ?", kPages)
             .List<InvoiceID>());

@@ -1,9 +1,7 @@
 #include "Screenshots.h"
 
 #include "billing/modInvoiceLists.h"
-#include "core/ProgramFiles.h"
 #include "platform/paper/windows/DocumentPreview.h"
-#include "platform/system/Files.h"
 
 namespace duzo::screenshots {
 namespace {
@@ -40,22 +38,6 @@ protected:
         return AddInvoice(agent, jobs,
                           {{"Made_Out_To", "O'Brien Property (Vic)\n8 Station Street\nBOX HILL 3128"},
                            {"Invoice_Notes", notes}});
-    }
-
-    static void InstallLogo()
-    {
-        QImage logo(900, 600, QImage::Format_RGB32);
-        logo.fill(Qt::white);
-        QPainter painter(&logo);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::white);
-        painter.setBrush(QColor(0x2e7d32));
-        painter.drawEllipse(logo.rect());
-        painter.setFont(QFont("Arial", 100, QFont::Bold));
-        painter.drawText(logo.rect(), Qt::AlignCenter, "Greenway");
-        painter.end();
-        EnsureFolder(ProgramFolder() + "/Files");
-        logo.save(LogoPath());
     }
 
     static void ShootPreview(const QString& name, const std::function<void()>& command, int pages = 2)
@@ -112,7 +94,6 @@ protected:
 
 TEST_F(DocumentScenes, WithALogoAndEverySection)
 {
-    InstallLogo();
     ExecuteSQL("UPDATE Clients SET InvoiceWithNextJob = 1, InvoiceWithUnpaidPastDuzo = 1, "
                "StatementWithPayments = 1");
     ShootAll("", Prices::IncludeTax);
@@ -126,7 +107,6 @@ TEST_F(DocumentScenes, WithoutALogoOrTax)
 
 TEST_F(DocumentScenes, ALongInvoice)
 {
-    InstallLogo();
     std::vector<DiaryID> jobs;
     for (int days = 80; days > 0; --days)
         jobs.push_back(AddDoneJob(agent, Today().addDays(-days).toString(Qt::ISODate), 165_dollars));

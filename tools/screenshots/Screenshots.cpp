@@ -2,6 +2,8 @@
 
 #include "platform/paper/Document.h"
 #include "platform/system/Files.h"
+#include "platform/system/Folders.h"
+#include "samplebook/Logo.h"
 #include "samplebook/SampleBook.h"
 #include "support/sandbox/PdfReaders.h"
 
@@ -40,6 +42,7 @@ Scene::Scene()
 {
     OpenNewBook();
     samplebook::FillSampleBook(samplebook::kSmallBook);
+    samplebook::InstallLogo(ProgramFolder());
     SkipStartUpQuestions();
     Launch();
 }

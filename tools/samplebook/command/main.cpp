@@ -1,10 +1,13 @@
 // make-sample-book FILE [small | large [YEARS]]: writes a new database that holds a sample book.
+// The business's logo goes into "Files" beside it, so DUZO_HOME can name that folder.
 
 #include "core/Connection.h"
 #include "core/Globals.h"
+#include "samplebook/Logo.h"
 #include "samplebook/SampleBook.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <iostream>
 
@@ -38,6 +41,7 @@ int main(int argc, char** argv)
         // Not OpenDatabase, which would make this the file that the program opens next.
         gConnection = std::make_unique<Database>(arguments[1], Database::Mode::ReadWrite);
         samplebook::FillSampleBook(*size);
+        samplebook::InstallLogo(QFileInfo(arguments[1]).absolutePath());
         CloseDatabase();
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
