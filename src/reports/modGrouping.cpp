@@ -9,10 +9,19 @@ QString AmountText(const Value& amount)
     return amount.IsNull() ? QString() : FormatCurrency(amount.Amount());
 }
 
+QString StreetOf(const Record& row)
+{
+    return row["Street_Number"].Text() + ' ' + row["Street"].Text();
+}
+
+QString SuburbOf(const Record& row)
+{
+    return row["Suburb"].Text() + ' ' + row["Post_Code"].Text();
+}
+
 QString AddressLine(const Record& row)
 {
-    return row["Street_Number"].Text() + ' ' + row["Street"].Text() + ' ' + row["Suburb"].Text() + ' ' +
-           row["Post_Code"].Text();
+    return StreetOf(row) + ' ' + SuburbOf(row);
 }
 
 TableRow& AddGroupHeading(Document& document, const QString& text)

@@ -42,7 +42,11 @@ Money SumOf(const Rows& rows, std::string_view column)
 /// A stored amount as currency; NULL gives an empty text.
 QString AmountText(const Value& amount);
 
-/// A row's Street_Number, Street, Suburb and Post_Code on one line.
+/// A row's Street_Number and Street.
+QString StreetOf(const Record& row);
+/// A row's Suburb and Post_Code.
+QString SuburbOf(const Record& row);
+/// Both on one line.
 QString AddressLine(const Record& row);
 
 /// A bold row across the whole table, which stays with the row after it.

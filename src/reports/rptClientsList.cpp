@@ -37,16 +37,6 @@ QString IndentedName(const Record& line)
     return "     " + line["Display_Name"].Text();
 }
 
-QString StreetOf(const Record& line)
-{
-    return line["Street_Number"].Text() + ' ' + line["Street"].Text();
-}
-
-QString SuburbOf(const Record& line)
-{
-    return line["Suburb"].Text() + ' ' + line["Post_Code"].Text();
-}
-
 QString StatusOf(const Record& line)
 {
     return line["Status"].Text();

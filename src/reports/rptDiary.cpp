@@ -76,9 +76,7 @@ QString ClientCell(const Record& entry)
     const QString secondPhone = entry["Phone_2"].Text();
     const QString phones =
         entry["Phone_1"].Text() + ' ' + (secondPhone.isEmpty() ? "" : " or " + secondPhone);
-    const QString address = entry["Street_Number"].Text() + ' ' + entry["Street"].Text() + " \n" +
-                            entry["Suburb"].Text() + ' ' + entry["Post_Code"].Text() + " (" +
-                            entry["Map"].Text() + ')';
+    const QString address = StreetOf(entry) + " \n" + SuburbOf(entry) + " (" + entry["Map"].Text() + ')';
     return LineIfAny(entry["Display_Name"].Text().toUpper()) + Trim(phones) + '\n' + LineIfAny(address);
 }
 

@@ -35,8 +35,8 @@ SiteJobs SiteOf(const Record& row)
 {
     const QString workCover = Trim(row["WorkCoverLabel"].Text() + " : " + row["Work_Cover_Number"].Text());
     return {.name = row["Display_Name"].Text(),
-            .street = row["Street_Number"].Text() + ' ' + row["Street"].Text(),
-            .suburb = row["Suburb"].Text() + ' ' + row["Post_Code"].Text(),
+            .street = StreetOf(row),
+            .suburb = SuburbOf(row),
             .workCover = workCover == ":" ? QString() : workCover};
 }
 

@@ -3,6 +3,7 @@
 #include "core/Connection.h"
 #include "core/Tax.h"
 #include "platform/values/Formats.h"
+#include "reports/modGrouping.h"
 
 namespace duzo::reports {
 
@@ -16,8 +17,7 @@ QString NameAndAddress(ClientID client)
                          .First();
     if (!row)
         return {};
-    const auto text = [&](int column) { return (*row)[column].Text(); };
-    return QString("%1\n%2 %3 \n%4 %5").arg(text(0), text(1), text(2), text(3), text(4));
+    return (*row)["Display_Name"].Text() + '\n' + StreetOf(*row) + " \n" + SuburbOf(*row);
 }
 
 Charge QuotedCharge(const Value& price, Prices prices)
