@@ -59,7 +59,8 @@ public:
         }
         // A file cannot end in a table.
         PutEmptyParagraph(kSliver);
-        return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n" + FontTable() + ColourTable() +
+        // Without a default East Asian font (stshfdbch), a word processor widens every run of blanks.
+        return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\stshfdbch0\\uc1\r\n" + FontTable() + ColourTable() +
                PageSetup(document) + mBody + "}\r\n";
     }
 

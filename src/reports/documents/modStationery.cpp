@@ -9,6 +9,7 @@
 #include "platform/values/Text.h"
 
 #include <QImageReader>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -22,6 +23,17 @@ constexpr double kBodyPoints = 9;
 /// A larger size than this, or one below a point, is a slip of the finger.
 constexpr double kMostNotesPoints = 200;
 
+/// A picture may have transparent parts whatever its file is called, and its JPEG copies would make them black.
+QImage OnWhite(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return picture;
+    QImage flat = picture.convertToFormat(QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, picture);
+    return flat;
+}
+
 QImage ReadLogo(const QString& path, Omissions& omissions)
 {
     if (gDivisionName.isEmpty())
@@ -32,7 +44,7 @@ QImage ReadLogo(const QString& path, Omissions& omissions)
     if (logo.isNull())
         omissions << QString("The logo is left out, because the picture %1 is missing or cannot be read.")
                          .arg(QDir::toNativeSeparators(path));
-    return logo;
+    return OnWhite(logo);
 }
 
 QString NotesSetting(const QString& key, const QString& otherwise)

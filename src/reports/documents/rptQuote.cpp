@@ -49,6 +49,7 @@ void PrintAcceptanceSlip(Document& document, const QuoteContent& quote)
     StartBlock(document, TableBorder::None, {LeftColumn(7_in)});
     document.AddRow({"\n\n\n"});
     document.EndTable();
+    document.SetRuleStyle(RuleStyle::Dashed);
     PrintTitle(document, {"\nQUOTATION ACCEPTANCE: "});
 
     const std::vector columns{LeftColumn(0.5_in), LeftColumn(6.5_in)};

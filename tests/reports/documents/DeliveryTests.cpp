@@ -59,6 +59,18 @@ TEST_F(DocumentDelivery, AMissingLogoIsReportedOnceARunAndALargeOneIsScaledDown)
     EXPECT_EQ(warning, "");
 }
 
+TEST_F(DocumentDelivery, TheTransparentPartsOfALogoAreWhiteInTheFiles)
+{
+    gDivisionName = "Mowing";
+    QImage logo(40, 40, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    EnsureFolder(ProgramFolder() + "/Files");
+    ASSERT_TRUE(logo.save(LogoPath(), "PNG"));
+
+    const QByteArray pdf = ReadFile(Written(Reminders()));
+    EXPECT_EQ(QImage::fromData(pdf.mid(pdf.indexOf("\xFF\xD8\xFF"))).pixelColor(20, 20), QColor(Qt::white));
+}
+
 TEST_F(DocumentDelivery, TheInvoiceListPrintsItsTickedInvoicesInTheChosenRendering)
 {
     const Window list = Menu("Financial", "Invoices, Statements, & Reminders");

@@ -40,6 +40,14 @@ TEST_F(QuoteDocuments, AskTheClientToAcceptTheAmountThatTheRemarkDescribes)
     EXPECT_TRUE(Reads(Quotation(Prices::ExcludeTax), {"of $200.00 for the above job(s)"}));
 }
 
+TEST_F(QuoteDocuments, HaveDashedRulesOnlyRoundTheAcceptanceSlip)
+{
+    const Document document =
+        Previewed([&](Rendering) { Navigate().PrintQuote("Ng", quote, client, Prices::IncludeTax); });
+
+    EXPECT_EQ(std::ranges::count(document.Pages().front().lines, RuleStyle::Dashed, &Page::Line::style), 2);
+}
+
 TEST_F(QuoteDocuments, AreMadeWithoutLinesButNotOfADeletedQuote)
 {
     EXPECT_TRUE(Reads(Quotation(Prices::ExcludeTax), {"GST $0.00 $0.00 Total quote price $0.00 $0.00"}));
