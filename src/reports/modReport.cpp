@@ -41,6 +41,23 @@ void StoreBreak(Document& document)
     document.MoveDown(175);
 }
 
+void EndTable(Document& document)
+{
+    document.EndTable();
+    document.MoveDown(150);
+}
+
+void DrawPict(Document& document, const QString& path)
+{
+    const QImage picture(path);
+    if (picture.isNull())
+        return;
+    QRect room = QRect({}, document.SheetSize()) - document.Margins();
+    room.setTop(document.Position());
+    document.DrawPicture(picture, room);
+    document.AddRawRtf(RtfPicture(picture, FittedSize(picture, room.size())));
+}
+
 void StoreHeadings(Document& document, const QString& titleLine, PrintDate printDate)
 {
     StoreSubHeading(document, "Kestro's Duzo System");

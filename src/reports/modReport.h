@@ -23,6 +23,10 @@ QString ExportReport(const Report& report);
 void StoreSubHeading(Document& document, const QString& text);
 /// A rule across the page, with room above and below it.
 void StoreBreak(Document& document);
+/// Ends the open table, and leaves a little room below it.
+void EndTable(Document& document);
+/// Draws a picture file at the position, which stays. A file that cannot be read draws nothing.
+void DrawPict(Document& document, const QString& path);
 
 enum class PrintDate { Shown, Omitted };
 

@@ -1,10 +1,8 @@
 #include "core/ProgramFiles.h"
-#include "platform/paper/windows/DocumentPreview.h"
 #include "platform/system/Files.h"
-#include "reports/windows/dlgDateWithClients.h"
 #include "reports/windows/frmDateRange.h"
 #include "standin/StandInServer.h"
-#include "support/documents/Documents.h"
+#include "support/documents/Previews.h"
 #include "support/harness/Harness.h"
 #include "webservice/modServer.h"
 
@@ -14,6 +12,7 @@ namespace duzo::reports {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 const Document& Previewed(const Window& viewer)
 {
@@ -37,7 +36,7 @@ TEST_F(ReportWindow, FilesPreviewsAndPrintsOnThePrintersPaper)
 
     EXPECT_EQ(viewer.Text("lblNote"), "This report has automatically been exported to an MS Word Compatible "
                                       "file with filename " +
-                                          ListFile().toUpper() + '.');
+                                          ListFile() + '.');
     EXPECT_FALSE(viewer.IsEnabled("cmdEmailFileAsAttachment"));
     ASSERT_EQ(printers.jobs.size(), 1U);
     EXPECT_EQ(printers.jobs[0].document.Paper(), QPageSize::Letter);
@@ -56,6 +55,7 @@ TEST_F(ReportWindow, TurnsPagesByButtonAndByScrollingAtAnyZoom)
     EXPECT_FALSE(viewer.IsEnabled("cmdPreviousPage"));
     EXPECT_EQ(viewer.Click("cmdNextPage").Pick("cmbZoom", "50%").Text("lblPage"), "Page 2 of 3");
     EXPECT_EQ(viewer.Click("cmdLastPage").Text("lblPage"), "Page 3 of 3");
+    EXPECT_EQ(viewer.Press(Qt::Key_PageDown).Text("cmbZoom"), "50%");
     EXPECT_EQ(viewer.Click("cmdFirstPage").Text("lblPage"), "Page 1 of 3");
     QScrollBar& bar = *viewer.Control<DocumentPreview>("pvwDocument").verticalScrollBar();
     bar.setValue(bar.maximum());
@@ -173,17 +173,13 @@ TEST_F(ReportDialogs, WorkDoneCoversTheClientsTickedAtEachOk)
 
 TEST_F(ReportDialogs, PaymentsAreAlsoAskedForTheirOrder)
 {
-    std::vector<PaymentOrder> orders;
-    const Window dialog = Do([&] {
-        dlgDateWithClients::LoadDatesWithClients(
-            dlgDateWithClients::Mode::PaymentsReceived,
-            [&](const auto& criteria) { orders.push_back(criteria.order); });
-    });
-
-    EXPECT_FALSE(dialog.Click("cmdPreview").IsShown("lblNote"));
-    EXPECT_TRUE(dialog.Click("optByAccount").Click("cmdPreview").IsShown("lblNote"));
-    EXPECT_FALSE(dialog.Click("optByPaymentDate").Click("cmdPreview").IsShown("lblNote"));
-    EXPECT_THAT(orders, ElementsAre(PaymentOrder::Client, PaymentOrder::Account, PaymentOrder::Date));
+    const Window dialog = Menu("Reports", "Payments received");
+    EXPECT_FALSE(dialog.IsShown("lblNote"));
+    EXPECT_THAT(ReadReport(dialog.Click("cmdPreview")), HasSubstr("Order By Client"));
+    EXPECT_TRUE(dialog.Click("optByAccount").IsShown("lblNote"));
+    EXPECT_THAT(ReadReport(dialog.Click("cmdPreview")), HasSubstr("Order By Account"));
+    EXPECT_FALSE(dialog.Click("optByPaymentDate").IsShown("lblNote"));
+    EXPECT_THAT(ReadReport(dialog.Click("cmdPreview")), HasSubstr("Order By Payment date"));
 }
 
 TEST_F(ReportDialogs, EachFinancialCommandShowsAndFilesItsReport)

@@ -1,5 +1,6 @@
 #include "ReportTest.h"
 #include "platform/paper/Rtf.h"
+#include "platform/system/Folders.h"
 #include "reports/modExemptLedgerTax.h"
 
 namespace duzo::reports {
@@ -13,6 +14,26 @@ TEST_F(ReportTest, TheLogoReachesTheFileAsAFieldThatItsNameCannotBreak)
         ToRtf(report.document)
             .contains(
                 R"({\field{\*\fldinst { INCLUDEPICTURE "/Files/a\\\\b\}.jpg" \\* MERGEFORMATINET \\d }}})"));
+}
+
+TEST_F(ReportTest, APictureFileGoesBelowAnEndedTableAndAMissingOneDrawsNothing)
+{
+    const QString path = ProgramFolder() + "/picture.png";
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path));
+    Document& document = report.document;
+    document.StartTable({LeftColumn(1_in)});
+    document.AddRow({"cell"});
+    EndTable(document);
+
+    DrawPict(document, path + ".missing");
+    DrawPict(document, path);
+
+    const Page& page = document.Pages().front();
+    ASSERT_EQ(page.pictures.size(), 1U);
+    EXPECT_EQ(page.pictures[0].area.top(), page.lines.back().line.y1() + 150);
+    EXPECT_EQ(ToRtf(document).count(R"(\pict)"), 1);
 }
 
 TEST_F(ReportTest, OnlyTheLedgerLinesOfExemptPaymentsAndPurchasesLoseTheirTax)

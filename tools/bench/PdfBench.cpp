@@ -2,8 +2,8 @@
 
 #include "billing/modInvoiceLists.h"
 #include "pdf/nbtPDF.h"
-#include "reports/documents/pdfInvoice.h"
 #include "platform/system/Folders.h"
+#include "reports/documents/pdfInvoice.h"
 #include "samplebook/Logo.h"
 #include "support/sandbox/PdfReaders.h"
 

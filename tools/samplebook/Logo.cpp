@@ -25,7 +25,7 @@ QPainterPath Leaf()
 /// Three leaves on a lawn, with room beside them. It has no lettering, because fonts need a display.
 QImage Emblem()
 {
-    QImage picture(kSide * 3 / 2, kSide,  QImage::Format_RGB32);
+    QImage picture(kSide * 3 / 2, kSide, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -23,7 +23,8 @@ constexpr double kBodyPoints = 9;
 /// A larger size than this, or one below a point, is a slip of the finger.
 constexpr double kMostNotesPoints = 200;
 
-/// A picture may have transparent parts whatever its file is called, and its JPEG copies would make them black.
+/// A picture may have transparent parts whatever its file is called, and its JPEG copies would make them
+/// black.
 QImage OnWhite(const QImage& picture)
 {
     if (!picture.hasAlphaChannel())

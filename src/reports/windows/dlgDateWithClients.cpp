@@ -7,9 +7,9 @@
 
 namespace duzo::reports {
 
-void dlgDateWithClients::LoadDatesWithClients(Mode mode, Reporter report)
+void dlgDateWithClients::LoadDatesWithClients(Mode mode)
 {
-    dlgDateWithClients dialog(mode, std::move(report));
+    dlgDateWithClients dialog(mode);
     const DateRange month = MonthOf(Today());
     dialog.dtFrom->SetDate(month.from);
     dialog.dtTo->SetDate(month.to);
@@ -19,22 +19,7 @@ void dlgDateWithClients::LoadDatesWithClients(Mode mode, Reporter report)
     dialog.ShowModal();
 }
 
-void dlgDateWithClients::ShowPaymentsReceived()
-{
-    LoadDatesWithClients(Mode::PaymentsReceived, [](const Criteria& criteria) {
-        ShowReport(PrintPayments, criteria.period, criteria.order, criteria.summaryOnly);
-    });
-}
-
-void dlgDateWithClients::ShowWorkDone()
-{
-    LoadDatesWithClients(Mode::WorkDone, [](const Criteria& criteria) {
-        ShowReport(PrintWorkDoneForClients, criteria.period, criteria.summaryOnly);
-    });
-}
-
-dlgDateWithClients::dlgDateWithClients(Mode mode, Reporter report)
-    : Form("dlgDateWithClients", "Please select"), mReport(std::move(report))
+dlgDateWithClients::dlgDateWithClients(Mode mode) : Form("dlgDateWithClients", "Please select"), mMode(mode)
 {
     SetContents(Column{
         Row{"&From", dtFrom, Gap, "&To", dtTo, Stretch},
@@ -68,7 +53,11 @@ PaymentOrder dlgDateWithClients::ChosenOrder() const
 void dlgDateWithClients::PrintReport()
 {
     SetClientsToPrint(grdClients->TickedKeys<ClientID>());
-    mReport({{dtFrom->Date(), dtTo->Date()}, ChosenOrder(), chkSummaryOnly->IsTicked()});
+    const DateRange period{dtFrom->Date(), dtTo->Date()};
+    if (mMode == Mode::PaymentsReceived)
+        ShowReport(PrintPayments, period, ChosenOrder(), chkSummaryOnly->IsTicked());
+    else
+        ShowReport(PrintWorkDoneForClients, period, chkSummaryOnly->IsTicked());
 }
 
 } // namespace duzo::reports

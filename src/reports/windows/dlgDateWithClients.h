@@ -11,27 +11,19 @@ public:
     /// The sort order is asked only for payments.
     enum class Mode { PaymentsReceived, WorkDone };
 
-    /// The ticked clients are in lstClientsToPrint.
-    struct Criteria {
-        DateRange period;
-        PaymentOrder order;
-        bool summaryOnly;
-    };
-    using Reporter = std::function<void(const Criteria&)>;
+    /// Returns when the dialog is closed.
+    static void LoadDatesWithClients(Mode mode);
 
-    /// Calls `report` on each OK, and returns when the dialog is closed.
-    static void LoadDatesWithClients(Mode mode, Reporter report);
-
-    static void ShowPaymentsReceived();
-    static void ShowWorkDone();
+    static void ShowPaymentsReceived() { LoadDatesWithClients(Mode::PaymentsReceived); }
+    static void ShowWorkDone() { LoadDatesWithClients(Mode::WorkDone); }
 
 private:
-    dlgDateWithClients(Mode mode, Reporter report);
+    explicit dlgDateWithClients(Mode mode);
 
     PaymentOrder ChosenOrder() const;
     void PrintReport();
 
-    Reporter mReport;
+    Mode mMode;
 
     DatePicker* dtFrom = new DatePicker(this, "dtFrom");
     DatePicker* dtTo = new DatePicker(this, "dtTo");

@@ -39,10 +39,10 @@ frmReportViewer::frmReportViewer() : Form("frmReportViewer", "Report Preview")
     SelectComboByItemData(cmbZoom, 100);
 
     OnClick(cmdPrint, [this] { PrintDocument(pvwDocument->Shown(), ReportTitle, PrinterChoice::Ask); });
-    OnClick(cmdFirstPage, [this] { pvwDocument->GoToPage(0); });
-    OnClick(cmdPreviousPage, [this] { pvwDocument->GoToPage(pvwDocument->CurrentPage() - 1); });
-    OnClick(cmdNextPage, [this] { pvwDocument->GoToPage(pvwDocument->CurrentPage() + 1); });
-    OnClick(cmdLastPage, [this] { pvwDocument->GoToPage(pvwDocument->Shown().PageCount() - 1); });
+    OnClick(cmdFirstPage, [this] { TurnTo(0); });
+    OnClick(cmdPreviousPage, [this] { TurnTo(pvwDocument->CurrentPage() - 1); });
+    OnClick(cmdNextPage, [this] { TurnTo(pvwDocument->CurrentPage() + 1); });
+    OnClick(cmdLastPage, [this] { TurnTo(pvwDocument->Shown().PageCount() - 1); });
     OnClick(cmbZoom, [this] { pvwDocument->SetZoom(cmbZoom->CurrentKey<int>()); });
     OnClick(cmdEmailFileAsAttachment, &frmReportViewer::cmdEmailFileAsAttachment_Click);
     OnClick(cmdClose, &Form::Hide);
@@ -92,12 +92,19 @@ void frmReportViewer::Export(const Report& report)
         SetLastDocument(report.title, ExportReport(report));
         lblNote->setText(
             "This report has automatically been exported to an MS Word Compatible file with filename " +
-            CurrentExportFile.toUpper() + '.');
+            CurrentExportFile + '.');
     } catch (const Failure& failure) {
         SetLastDocument(report.title, {});
         lblNote->setText("This report could not be exported to a file, so it cannot be e-mailed.");
         ShowError(objectName(), ErrorText(failure), "EndDocument", {});
     }
+}
+
+void frmReportViewer::TurnTo(int page)
+{
+    // A button that goes grey would pass the focus, and with it the scrolling keys, to the zoom list.
+    SetFocus(pvwDocument);
+    pvwDocument->GoToPage(page);
 }
 
 void frmReportViewer::ShowPageNumber()

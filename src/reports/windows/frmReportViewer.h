@@ -24,6 +24,7 @@ public:
 
 private:
     void Export(const Report& report);
+    void TurnTo(int page);
     void ShowPageNumber();
     void cmdEmailFileAsAttachment_Click();
 
