@@ -7,6 +7,7 @@
 #include "core/JobStatusText.h"
 #include "core/windows/Navigator.h"
 #include "core/windows/Questions.h"
+#include "core/windows/Refusals.h"
 #include "core/windows/TypedAmounts.h"
 #include "platform/values/Formats.h"
 #include "scheduling/modVisits.h"
@@ -136,17 +137,13 @@ void frmDuzo::LoadServices()
 
 bool frmDuzo::FieldsAreValid()
 {
-    if (!cmbClient->ListIndex())
-        Refuse("Please select a client.", cmbClient);
-    else if (!cmbEmployee->ListIndex())
-        Refuse("Please select an employee.", cmbEmployee);
-    else if (!cmbStatus->ListIndex())
-        Refuse("Please select the status of the job.", cmbStatus);
-    else if (IsHoliday(dtpDate->Date()))
+    if (!cmbClient_Validate() || !RequireChoice(cmbEmployee, "Please select an employee.") ||
+        !RequireChoice(cmbStatus, "Please select the status of the job."))
+        return false;
+    const bool isHoliday = IsHoliday(dtpDate->Date());
+    if (isHoliday)
         Refuse("The date you entered is a holiday.", dtpDate);
-    else
-        return true;
-    return false;
+    return !isHoliday;
 }
 
 bool frmDuzo::SaveJob()
@@ -165,11 +162,7 @@ bool frmDuzo::SaveJob()
 
 bool frmDuzo::ReadyToSaveService()
 {
-    if (!mDiaryID && !SaveJob())
-        return false;
-    if (!cmbService->ListIndex())
-        Refuse("Please select a service.", cmbService);
-    return cmbService->ListIndex().has_value();
+    return (mDiaryID || SaveJob()) && RequireChoice(cmbService, "Please select a service.");
 }
 
 Money frmDuzo::EnteredPrice() const
@@ -179,9 +172,7 @@ Money frmDuzo::EnteredPrice() const
 
 bool frmDuzo::cmbClient_Validate()
 {
-    if (!cmbClient->ListIndex())
-        Refuse("Please select a client.");
-    return cmbClient->ListIndex().has_value();
+    return RequireChoice(cmbClient, "Please select a client.");
 }
 
 void frmDuzo::grdServices_Click()

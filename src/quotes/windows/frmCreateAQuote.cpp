@@ -3,6 +3,7 @@
 #include "core/Choices.h"
 #include "core/windows/Navigator.h"
 #include "core/windows/Questions.h"
+#include "core/windows/Refusals.h"
 
 namespace duzo::quotes {
 
@@ -130,9 +131,7 @@ bool frmCreateAQuote::ConfirmMakingActive()
 
 void frmCreateAQuote::cmdMakeActive_Click()
 {
-    if (!cmbClients->ListIndex())
-        return Refuse("Please select a client.", cmbClients);
-    if (!ConfirmMakingActive())
+    if (!RequireChoice(cmbClients, "Please select a client.") || !ConfirmMakingActive())
         return;
     fraClientDetails->Display(MakeClientActive(Entered()).details);
     fgExistingQuotes->Clear();

@@ -2,6 +2,7 @@
 
 #include "core/Choices.h"
 #include "core/windows/Navigator.h"
+#include "core/windows/Refusals.h"
 #include "scheduling/DiaryEntries.h"
 #include "scheduling/modVisits.h"
 
@@ -70,7 +71,7 @@ void frmQuote::SaveIfChanged(auto Appointment::*field)
 
 void frmQuote::ConnectHandlers()
 {
-    OnValidate(cmbClient, &frmQuote::cmbClient_Validate);
+    OnValidate(cmbClient, [this] { return RequireChoice(cmbClient, "Please select a client."); });
     OnLostFocus(cmbClient, [this] { SaveIfChanged(&Appointment::client); });
     OnChange(dtpDate, [this] { SaveIfChanged(&Appointment::day); });
     OnLostFocus(dtpDate, [this] { dtpDate->FinishEditing(); });
@@ -177,13 +178,6 @@ void frmQuote::SaveQuote()
 void frmQuote::WritePendingEdit()
 {
     SetFocus(cmdClose);
-}
-
-bool frmQuote::cmbClient_Validate()
-{
-    if (!cmbClient->ListIndex())
-        Refuse("Please select a client.");
-    return cmbClient->ListIndex().has_value();
 }
 
 void frmQuote::cmdExtraWork_Click()

@@ -29,7 +29,6 @@ private:
     void SaveQuote();
     void WritePendingEdit();
 
-    bool cmbClient_Validate();
     void cmdExtraWork_Click();
     void cmdRemoveService_Click(int row);
     void cmdDeleteJob_Click();
