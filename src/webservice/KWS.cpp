@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "platform/system/Clock.h"
+#include "platform/system/network/ConnectionCut.h"
 #include "platform/system/network/Http.h"
 #include "platform/values/Text.h"
 #include "webservice/Compression.h"
@@ -32,7 +33,8 @@ HttpReply Post(const QUrl& url, const FormFields& fields, Patience patience)
     try {
         return PostForm(url, BuildFormData(fields), LimitsFor(patience));
     } catch (const Failure& error) {
-        throw WebFailure(Cause::NoConnection, "Connection failed: " + error.Description());
+        const bool wasCut = dynamic_cast<const ConnectionCut*>(&error);
+        throw WebFailure(wasCut ? Cause::CutOff : Cause::NoConnection, "Connection failed: " + error.Description());
     }
 }
 
@@ -83,7 +85,7 @@ void KWS::Login(const QString& userName, const QString& password, const QString&
     try {
         AcceptLoginReply(ExecuteXML("Sessions", "Log_In", fields, Patience::Brief));
     } catch (const WebFailure& error) {
-        if (!error.Is(Cause::NoConnection))
+        if (error.Is(Cause::BadReply))
             throw;
     }
 }

@@ -10,7 +10,8 @@ public:
     /// Each is also the failure's number.
     enum class Cause {
         SessionAlreadyOpen = 38901,
-        NoConnection,   ///< no complete reply arrived
+        NoConnection,   ///< the server cannot be reached, cannot be trusted, or stays silent
+        CutOff,         ///< the server is there, but the call broke off, as for a file that is too large
         SessionExpired, ///< the server no longer knows the session, and did not run the method
         BadReply,       ///< an HTTP error, or a reply that cannot be read
     };

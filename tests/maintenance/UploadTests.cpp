@@ -91,6 +91,7 @@ TEST_F(Upload, OnlyTheServersSuccessCounts)
     };
     const std::tuple<Reply, const char*, const char*> cases[] = {
         {Reply::HttpError(500), "Web Service did not respond.", "4"},
+        {Reply::Close(), "Web Service did not respond.", "4"},
         {verdict("Unauthorized"), "There was an authorization problem : Why", "5"},
         {verdict("FAILED"), "Upload failed. Error Message : Why", "6"},
         {verdict("busy"), "Upload failed - Error Message : Why", "7"},

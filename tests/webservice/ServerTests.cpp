@@ -75,14 +75,18 @@ TEST_F(ServerSession, AServerThatHangsIsWaitedForOnceUntilTheUserReconnects)
     EXPECT_EQ(server.Activities(), QStringList({"first", "fourth"}));
 }
 
-TEST_F(ServerSession, ABadReplyFailsOnlyItsOwnCall)
+TEST_F(ServerSession, ABadOrBrokenOffReplyFailsOnlyItsOwnCall)
 {
-    server.Answer("Services/Get_Services", Reply::HttpError(500));
+    for (const auto& [fault, told] : ServerFaults()) {
+        if (fault.delivery == Reply::Delivery::Hang)
+            continue;
+        server.Answer("Services/Get_Services", fault);
 
-    EXPECT_FALSE(CallWebMethod("Services", "Get_Services"));
-    EXPECT_EQ(LastServerError(), "The server answered with HTTP error 500.");
-    EXPECT_TRUE(CallWebMethod("KestrosDuzo", "CopyServices"));
-    EXPECT_EQ(server.Requests().size(), 3);
+        EXPECT_FALSE(CallWebMethod("Services", "Get_Services"));
+        EXPECT_THAT(LastServerError().toStdString(), testing::HasSubstr(told));
+        EXPECT_TRUE(CallWebMethod("KestrosDuzo", "CopyServices")) << told;
+    }
+    EXPECT_EQ(server.Requests("Sessions/Log_In").size(), 1);
 }
 
 TEST_F(ServerSession, AnExpiredSessionIsRenewedButNotForEver)

@@ -17,7 +17,7 @@ struct HttpReply {
 };
 
 /// Posts URL-encoded form data and waits for the whole reply, which may be "deflate"-encoded.
-/// Redirections are not followed. Throws Failure when no complete reply arrives.
+/// Redirections are not followed. Throws Failure, or its kind ConnectionCut, when no complete reply arrives.
 HttpReply PostForm(const QUrl& url, const QByteArray& formData, const TimeLimits& limits);
 
 } // namespace duzo

@@ -1,6 +1,6 @@
 #include "platform/system/network/Transfer.h"
 
-#include "platform/values/Failure.h"
+#include "platform/system/network/ConnectionCut.h"
 
 namespace duzo {
 
@@ -71,11 +71,13 @@ void Transfer::Check(CURLcode result) const
         throw Failure("The server could not be reached.");
     case CURLE_GOT_NOTHING:
     case CURLE_PARTIAL_FILE:
-        throw Failure("The server closed the connection before its reply was complete.");
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        throw ConnectionCut("The server closed the connection before its reply was complete.");
     case CURLE_PEER_FAILED_VERIFICATION:
         throw Failure("The server's certificate could not be verified.");
     case CURLE_WRITE_ERROR:
-        throw Failure("The server's reply is too large.");
+        throw ConnectionCut("The server's reply is too large.");
     default:
         throw Failure(*mErrorText ? mErrorText : curl_easy_strerror(result));
     }
