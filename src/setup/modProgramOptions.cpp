@@ -3,7 +3,6 @@
 #include "core/Connection.h"
 #include "core/Globals.h"
 #include "core/Options.h"
-#include "platform/system/Settings.h"
 #include "webservice/modServer.h"
 
 namespace duzo::setup {
@@ -35,11 +34,6 @@ void SaveOwnSettings(const ProgramOptions& options)
     gUseButtonsInDiary = options.buttonsInDiary;
     SaveUserSettings();
     SaveBillingNameFormat(options.nameFormat);
-    // The mail server's password is never stored.
-    if (!options.emailByServer) {
-        SaveSetting("Email", "SMTP Server", gSMTPServer);
-        SaveSetting("Email", "SMTP UserName", gSMTPUserName);
-    }
 }
 
 } // namespace

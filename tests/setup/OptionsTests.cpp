@@ -1,6 +1,7 @@
 #include "core/InvoiceNumbers.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Settings.h"
 #include "support/harness/Harness.h"
 
 namespace duzo::setup {
@@ -77,13 +78,16 @@ TEST_F(Options, OnlyAnEditOfTheDaysRebuildsTheSchedule)
     EXPECT_EQ(GetFieldValue("infSystem.Last_Schedule_Ending").Date(), Today().addDays(30));
 }
 
-TEST_F(Options, TheUsersSettingsOutliveTheRunButTheMailPasswordIsNotStored)
+TEST_F(Options, TheUsersSettingsOutliveTheRunButTheGroupsMailAccountIsNotStored)
 {
+    SaveSetting("Email", "SMTP Server", "own.example.com");
+    gSMTPServer = "group.example.com";
     gSMTPPassword = "hunter2";
     const Window options = Open().Click("optVBSendMail").Click("optPDF").Click("chkUseButtonsInDiary");
     EXPECT_FALSE(options.IsShown("txtCCEmailAddress"));
     options.Click("cmdCloseAndSave");
     EXPECT_FALSE(ReadFile(SettingsFolder() + "/Kestro's Duzo.conf").contains("hunter2"));
+    EXPECT_EQ(GetSetting("Email", "SMTP Server"), "own.example.com");
 
     Launch();
     EXPECT_EQ(gEmailOption, "VBSENDMAIL");
