@@ -34,7 +34,8 @@ HttpReply Post(const QUrl& url, const FormFields& fields, Patience patience)
         return PostForm(url, BuildFormData(fields), LimitsFor(patience));
     } catch (const Failure& error) {
         const bool wasCut = dynamic_cast<const ConnectionCut*>(&error);
-        throw WebFailure(wasCut ? Cause::CutOff : Cause::NoConnection, "Connection failed: " + error.Description());
+        throw WebFailure(wasCut ? Cause::CutOff : Cause::NoConnection,
+                         "Connection failed: " + error.Description());
     }
 }
 

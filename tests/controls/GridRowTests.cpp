@@ -101,6 +101,12 @@ TEST_P(GridRows, NothingMovesWithoutADragOfItsOwn)
     LoadRows("xy");
     Release(1);
     EXPECT_EQ(Letters(), "xy");
+
+    Let(control, "AllowAdd", true);
+    StartDrag(1, 2);
+    Let(control, QByteArray(GetParam()) == kCellviewProgID ? "Rows" : "rows", 1);
+    QTest::mouseMove(window.windowHandle(), Spot(3));
+    Release(3);
     EXPECT_THAT(TakeEvents(), IsEmpty());
 }
 

@@ -70,7 +70,7 @@ void GridControl::LoadTextArray(const QVariantList& dataArray)
 
 void GridControl::AddItem(const QString& addItemString)
 {
-    const int row = std::max(1, LastOrdinaryRow() + 1);
+    const int row = LastOrdinaryRow() + 1;
     grdGrid->Reshape([&](CellTable& cells) { cells.InsertRow(row, addItemString.split(u'\t')); });
 }
 
@@ -158,7 +158,7 @@ void GridControl::resizeEvent(QResizeEvent*)
 
 int GridControl::LastOrdinaryRow() const
 {
-    return Rows() - (mAllowAdd ? 2 : 1);
+    return std::max(0, Rows() - (mAllowAdd ? 2 : 1)); // the host can take even the new-row line away
 }
 
 void GridControl::AppendBlankRow()
