@@ -2,6 +2,7 @@
 
 #include "core/Connection.h"
 #include "core/Globals.h"
+#include "platform/sql/DatabaseFiles.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
@@ -11,9 +12,17 @@
 namespace duzo::maintenance {
 namespace {
 
-void Describe(const QString& description)
+/// False when the file takes no change: its disk is full, say, or it was deleted while it was open.
+bool DescribeLiveDatabase(const QString& description)
 {
-    ExecuteSQL("UPDATE infSystem SET Backup_Description = ?", description);
+    try {
+        Describe(Connection(), description);
+        return true;
+    } catch (const DatabaseFailure& failure) {
+        if (failure.IsDamage() || IsBusy(failure))
+            throw;
+        return false;
+    }
 }
 
 } // namespace
@@ -59,17 +68,25 @@ QString MomentNowText()
     return FormatShortDate(Today()) + ' ' + TimeNowText();
 }
 
+void Describe(Database& database, const QString& description)
+{
+    database.Execute("UPDATE infSystem SET Backup_Description = ?", description);
+}
+
 void CopyLiveDatabase(const QString& target)
 {
     RequireOtherThanLiveDatabase(target);
     CloseDatabase();
-    CopyFileSafely(gDatabasePath, target);
+    CopyDatabaseFile(gDatabasePath, target);
 }
 
 void MakeBackup(const QString& target, const QString& description)
 {
-    Describe(description);
-    CopyLiveDatabase(target);
+    RequireOtherThanLiveDatabase(target);
+    if (DescribeLiveDatabase(description))
+        return CopyLiveDatabase(target);
+    // A backup is never needed more than now, and the open connection can still read every row.
+    WriteCompactedCopy(Connection(), target, [&](Database& copy) { Describe(copy, description); });
 }
 
 void MakeCustomBackup(const QString& target)
@@ -79,16 +96,17 @@ void MakeCustomBackup(const QString& target)
 
 void MakeSafetyCopy(const QString& prefix)
 {
+    EnsureFolder(DatabaseArchiveFolder());
+    const QString target =
+        UnusedPath(DatabaseArchiveFolder() + '/' + prefix + FormatDateTime(Now(), "yyyy-MM-dd HHmmss") + ".MDB");
     try {
-        Describe("Automatic backup before restoration " + MomentNowText() + ".");
+        MakeBackup(target, "Automatic backup before restoration " + MomentNowText() + ".");
     } catch (const DatabaseFailure& failure) {
-        // Damage is the very reason to restore, and what is left of the file is worth keeping.
         if (!failure.IsDamage())
             throw;
+        // Damage is the very reason to restore, and what is left of the file is worth keeping.
+        CopyLiveDatabase(target);
     }
-    const QString name = prefix + FormatDateTime(Now(), "yyyy-MM-dd HHmmss") + ".MDB";
-    EnsureFolder(DatabaseArchiveFolder());
-    CopyLiveDatabase(UnusedPath(DatabaseArchiveFolder() + '/' + name));
 }
 
 } // namespace duzo::maintenance

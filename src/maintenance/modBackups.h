@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "platform/sql/Database.h"
 
 // Copies of the live database. Each carries a description, by which the restore window lists it.
 // A copy that fails throws, and leaves the earlier file of that name as it was.
@@ -25,10 +25,14 @@ QString DatabaseFileIn(const QString& folder, const QString& name);
 QString TimeNowText();
 QString MomentNowText();
 
+/// Sets the text by which the restore window lists a database.
+void Describe(Database& database, const QString& description);
+
 /// Copies the live database as it is. The connection is closed for it, and opens again with the next
 /// statement.
 void CopyLiveDatabase(const QString& target);
 
+/// Works also when the live database can no longer be written.
 void MakeBackup(const QString& target, const QString& description);
 void MakeCustomBackup(const QString& target);
 

@@ -55,7 +55,7 @@ void RequireSoundBackup(const QString& path)
 void RestoreBackup(const QString& path)
 {
     CloseDatabase();
-    ReplaceDatabaseFile(path, gDatabasePath);
+    CopyDatabaseFile(path, gDatabasePath);
 }
 
 } // namespace duzo::maintenance

@@ -22,8 +22,7 @@ void KeepOnlyTransferredClients(const QString& path)
     copy.Execute(R"(DELETE FROM Client_Services
                     WHERE NOT EXISTS (SELECT 1 FROM Clients WHERE Client_ID = Client_Services.Client_ID))");
     // The restore window may list this file, and it must not pass there for the last full backup.
-    copy.Execute("UPDATE infSystem SET Backup_Description = ?",
-                 "Transferred clients only, created on " + MomentNowText() + ".");
+    Describe(copy, "Transferred clients only, created on " + MomentNowText() + ".");
     transaction.Commit();
 }
 

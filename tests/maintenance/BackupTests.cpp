@@ -137,6 +137,43 @@ TEST_F(Backups, AKilledBackupLeavesTheDatabaseAndTheCopyWhole)
     }
 }
 
+TEST_F(Backups, NoJournalSpoilsACopy)
+{
+    BloatDatabase();
+    const QString copy = Path("copy.mdb");
+    CopyLiveDatabase(copy);
+    ExecuteSQL("UPDATE Clients SET Notes = REPLACE(Notes, 'x', 'y')");
+    const QString rows = RowsOf(gDatabasePath);
+    CloseDatabase();
+    DieInTheMiddleOfAChange(gDatabasePath);
+    DieInTheMiddleOfAChange(copy);
+
+    CopyLiveDatabase(copy);
+    SettleDatabaseFile(copy);
+    EXPECT_EQ(RowsOf(copy), rows);
+}
+
+TEST_F(Backups, ADatabaseWhoseDiskTakesNothingMoreCanBeBackedUpElsewhere)
+{
+    AddClient("Ng");
+    EnsureFolder(Path("stick"));
+    const Replacement noChange = RefuseStatement("UPDATE ON infSystem");
+    const Replacement noSettings = BeforeFileStep.Replace([](FileStep step, const QString& path) {
+        if (step == FileStep::Write && path.endsWith("k1.ini"))
+            throw Failure("No space left.");
+    });
+
+    const Window window = Menu("Functions", "Backup", "Create custom backup");
+    EXPECT_THAT(ReadMessage(), Says("No space left."));
+    OpenFolder(window, Path("stick"));
+    EXPECT_THAT(ReadMessage(), Says("will not be remembered"));
+    AnswerNext(Yes);
+    window.Type("txtFilename", "rescue").Click("cmdCreateBackup");
+    EXPECT_EQ(ReadMessage(), "Backup successfully created.");
+    EXPECT_EQ(RowsOf(Path("stick/RESCUE.MDB")), RowsOf(gDatabasePath));
+    EXPECT_THAT(DescriptionOf(Path("stick/RESCUE.MDB")), Says("Custom backup done on"));
+}
+
 TEST_F(Backups, TheSettingsAreStoredAtOnce)
 {
     Window settings = Menu("Functions", "Backup", "Automatic backups");
@@ -181,7 +218,7 @@ TEST_F(Backups, ACustomBackupIsAnnouncedOnlyOnceItIsThere)
         const Replacement fullDisk = LimitFileSize(1'500'000);
         create();
     }
-    EXPECT_THAT(ReadError(), Says("could not be written"));
+    EXPECT_THAT(ReadError(), Says("could not be written: " + qt_error_string(EFBIG)));
 
     FailEachFileStep(create, [&](bool failed) {
         EXPECT_EQ(ReadError().isEmpty(), !failed);

@@ -108,6 +108,15 @@ TEST_F(Restore, ReplacesADatabaseThatWasDamagedWhileOpen)
     EXPECT_EQ(RowsOf(gDatabasePath), oldRows);
 }
 
+TEST_F(Restore, ADatabaseThatWasDeletedWhileOpenIsSavedFirst)
+{
+    RemoveFile(gDatabasePath);
+    RestoreListed("Yesterday");
+    EXPECT_THAT(ReadMessage(), Says("Backup restored!"));
+    EXPECT_EQ(RowsOf(gDatabasePath), oldRows);
+    EXPECT_EQ(RowsOf(archive + "/DATA 2025-03-12 103000.MDB"), newRows);
+}
+
 TEST_F(Restore, AFailureAtAnyStepLeavesTheProgramRunningOnItsDatabase)
 {
     const Window window = Open().Grid("lstBackups").Select(0);

@@ -5,10 +5,6 @@
 #include "utilities/shrinker/modCompactor.h"
 #include "utilities/shrinker/windows/frmShrinkMendTool.h"
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace duzo::utilities {
 namespace {
 
@@ -63,6 +59,12 @@ TEST_F(Shrinker, CompactsTheDatabaseLastOpenedAndOverwritesNoBackup)
     window.Pick("cboTDS", "TDS2").Pick("cboTDS", "TDS");
     EXPECT_EQ(Start(), "Done.");
     EXPECT_EQ(RowsOf(Path("Shop/CompData.MDB")), rows);
+
+    Database(Path("Shop/CompData.MDB"), Database::Mode::ReadWrite).Execute("UPDATE Clients SET Map = 'B4'");
+    const QString workedIn = RowsOf(Path("Shop/CompData.MDB"));
+    window.Pick("cboTDS", "TDS2");
+    EXPECT_EQ(Start(), "Done.");
+    EXPECT_EQ(RowsOf(Path("Shop/CompData.MDB")), workedIn);
 }
 
 TEST_F(Shrinker, TheDataSourcesAreTheTenLatestDatabases)
@@ -124,15 +126,7 @@ TEST_F(Shrinker, AKilledRunLeavesEveryFileWhole)
 
 TEST_F(Shrinker, AChangeThatTheMainProgramDiedInIsUndoneFirst)
 {
-    if (const pid_t child = fork()) {
-        waitpid(child, nullptr, 0);
-    } else {
-        Database dying(database, Database::Mode::ReadWrite);
-        for (const char* statement :
-             {"PRAGMA cache_size = 1", "BEGIN", "UPDATE Clients SET Notes = UPPER(Notes)"})
-            dying.Execute(statement);
-        raise(SIGKILL);
-    }
+    DieInTheMiddleOfAChange(database);
     ASSERT_THAT(Files(), ElementsAre("mine.mdb", "mine.mdb-journal"));
 
     EXPECT_EQ(Start(), "Done.");

@@ -2,6 +2,7 @@
 
 #include "core/BackupSettings.h"
 #include "core/Globals.h"
+#include "platform/values/Failure.h"
 #include "platform/widgets/Messages.h"
 
 #include <QScopedValueRollback>
@@ -47,7 +48,12 @@ void FolderChooser::Folder_Change()
     StartAt(Path()); // the folder may lie on another volume
     if (mWarning == Warning::AtDatabaseFolder && QDir(Path()) == QDir(gDatabaseFolder))
         Refuse("WARNING: This is the folder of your main database.\n\nPlease select a different folder.");
-    SaveCustomBackupFolder(Path(), Drive->Drive());
+    try {
+        SaveCustomBackupFolder(Path(), Drive->Drive());
+    } catch (const Failure& failure) {
+        // A full disk must not bar the way to a backup on another drive.
+        Alert(failure.Description() + "\n\nThis folder will not be remembered, but you can continue.");
+    }
     Change.Raise();
 }
 

@@ -9,10 +9,33 @@
 namespace duzo {
 namespace {
 
-void VacuumInto(const QString& source, const QString& emptyFile)
+/// Where a link leads, for that is where the file and its journal are.
+QString RealPathOf(const QString& path)
 {
-    // Bound as it stands: a path must not be tidied like a text that is stored.
-    Database(source, Database::Mode::ReadOnly).Execute("VACUUM INTO ?", Value(emptyFile));
+    const QFileInfo file(path);
+    return file.exists() ? file.canonicalFilePath() : path;
+}
+
+QString JournalOf(const QString& path)
+{
+    return RealPathOf(path) + "-journal";
+}
+
+/// A journal left beside a file would be played back into whatever takes that file's place.
+void ClearJournalOf(const QString& path)
+{
+    if (!QFileInfo::exists(JournalOf(path)))
+        return;
+    if (QFileInfo::exists(path))
+        SettleDatabaseFile(path);
+    RemoveFile(JournalOf(path));
+}
+
+Readers ReadersOf(const QString& path)
+{
+    const QFileInfo file(path);
+    const bool isPrivate = file.exists() && !(file.permissions() & (QFile::ReadGroup | QFile::ReadOther));
+    return isPrivate ? Readers::OwnerOnly : Readers::AsUsual;
 }
 
 } // namespace
@@ -30,16 +53,28 @@ void RequireSoundDatabase(const QString& path)
         throw DatabaseFailure(path + " is damaged.", DatabaseFailure::kDamaged);
 }
 
+void WriteCompactedCopy(Database& source, const QString& target, const std::function<void(Database&)>& amend)
+{
+    PendingFile pending(target);
+    BeforeFileStep(FileStep::Write, target);
+    // Bound as it stands: a path must not be tidied like a text that is stored.
+    source.Execute("VACUUM INTO ?", Value(pending.TemporaryPath()));
+    if (amend) {
+        Database copy(pending.TemporaryPath(), Database::Mode::ReadWrite);
+        amend(copy);
+    }
+    RequireSoundDatabase(pending.TemporaryPath());
+    ClearJournalOf(target);
+    pending.PutInPlace();
+}
+
 void CompactDatabaseFile(const QString& source, const QString& target)
 {
     try {
         // Compacting would pass over the rows that damage has put out of reach, and hide their loss.
         RequireSoundDatabase(source);
-        PendingFile compacted(target);
-        BeforeFileStep(FileStep::Write, target);
-        VacuumInto(source, compacted.TemporaryPath());
-        RequireSoundDatabase(compacted.TemporaryPath());
-        compacted.PutInPlace();
+        Database database(source, Database::Mode::ReadOnly);
+        WriteCompactedCopy(database, target);
     } catch (const DatabaseFailure& failure) {
         if (!failure.IsDamage())
             throw;
@@ -49,16 +84,17 @@ void CompactDatabaseFile(const QString& source, const QString& target)
     }
 }
 
-void ReplaceDatabaseFile(const QString& replacement, const QString& database)
+void CopyDatabaseFile(const QString& source, const QString& target)
 {
-    const QFileInfo file(database);
-    const bool isPrivate = file.exists() && !(file.permissions() & (QFile::ReadGroup | QFile::ReadOther));
-    CopyFileSafely(replacement, file.exists() ? file.canonicalFilePath() : database,
-                   isPrivate ? Readers::OwnerOnly : Readers::AsUsual);
+    SettleDatabaseFile(source);
+    ClearJournalOf(target);
+    CopyFileSafely(source, RealPathOf(target), ReadersOf(QFileInfo::exists(target) ? target : source));
 }
 
 void SettleDatabaseFile(const QString& path)
 {
+    if (!QFileInfo::exists(JournalOf(path)))
+        return;
     try {
         const Database opened(path, Database::Mode::ReadWrite);
     } catch (const DatabaseFailure& failure) {

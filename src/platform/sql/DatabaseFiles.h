@@ -2,6 +2,8 @@
 
 #include "platform/sql/Database.h"
 
+#include <functional>
+
 // Work on database files as a whole. Whatever fails, the target is whole: the new file or the earlier one.
 
 namespace duzo {
@@ -12,13 +14,17 @@ bool IsJetFile(const QString& path);
 /// Reads every page of the file, without changing it. Throws a DatabaseFailure when it is damaged.
 void RequireSoundDatabase(const QString& path);
 
-/// Writes a copy without free pages, checks it, and only then puts it in the target's place.
-/// The source is not changed; a damaged one throws a DatabaseFailure that points to the backups.
+/// Writes a copy without free pages, lets `amend` change it, checks it, and only then puts it in the target's
+/// place. The source is only read.
+void WriteCompactedCopy(Database& source, const QString& target,
+                        const std::function<void(Database& copy)>& amend = {});
+/// The same for a file, which is checked first: a damaged one throws a DatabaseFailure that points to the
+/// backups.
 void CompactDatabaseFile(const QString& source, const QString& target);
 
-/// Puts a copy of a file in the place of a database that is not connected. A link to the database stays a
-/// link, and a file that only its owner may read stays so.
-void ReplaceDatabaseFile(const QString& replacement, const QString& database);
+/// Copies one database over another, or to a new name; neither may be connected. A target that is a link stays
+/// one, and what only its owner may read stays so.
+void CopyDatabaseFile(const QString& source, const QString& target);
 
 /// Undoes the half-written change that a killed program left, so that the file alone is the whole database.
 /// A damaged file is left as it is.

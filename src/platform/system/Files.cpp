@@ -62,8 +62,13 @@ PendingFile::~PendingFile()
 void PendingFile::Write(QByteArrayView bytes)
 {
     BeforeFileStep(FileStep::Write, mTarget);
-    if (!bytes.isEmpty() && mFile.write(bytes.data(), bytes.size()) != bytes.size())
-        Fail(mTarget, "written", mFile.errorString());
+    // A disk that fills up first takes what fits, and tells why only when it is given the rest.
+    while (!bytes.isEmpty()) {
+        const qint64 written = mFile.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            Fail(mTarget, "written", mFile.errorString());
+        bytes = bytes.sliced(written);
+    }
 }
 
 void PendingFile::PutInPlace()

@@ -3,6 +3,7 @@
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/sql/DatabaseLock.h"
 #include "platform/system/Clock.h"
+#include "platform/system/DataSources.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/values/Formats.h"
@@ -18,10 +19,11 @@ QString BackupPathOf(const QString& database)
 
 QString CompactedPathOf(const QString& database)
 {
-    const QDir folder = QFileInfo(database).dir();
-    // The copy that an earlier run left may itself be in use as the database.
-    const QString usual = folder.filePath("CompData.MDB");
-    return IsSameFile(usual, database) ? UnusedPath(usual) : usual;
+    const QString usual = QFileInfo(database).dir().filePath("CompData.MDB");
+    // The copy that an earlier run left may since have been opened, and worked in.
+    const bool isInUse = std::ranges::any_of(
+        DataSourceNames(), [&](const QString& name) { return IsSameFile(usual, DataSourceFile(name)); });
+    return isInUse || IsSameFile(usual, database) ? UnusedPath(usual) : usual;
 }
 
 } // namespace
@@ -31,13 +33,12 @@ void CompactInPlace(const QString& database)
     const auto lock = DatabaseLock::TryAcquire(database);
     if (!lock)
         throw Failure(database + " is in use. Please close Kestro's Duzo and try again.");
-    SettleDatabaseFile(database);
 
     const QString compacted = CompactedPathOf(database);
     RemoveFile(compacted);
-    CopyFileSafely(database, BackupPathOf(database));
+    CopyDatabaseFile(database, BackupPathOf(database));
     CompactDatabaseFile(database, compacted);
-    ReplaceDatabaseFile(compacted, database);
+    CopyDatabaseFile(compacted, database);
 }
 
 } // namespace duzo::utilities

@@ -67,6 +67,18 @@ void Damage(const QString& path)
     file.write(QByteArray(kPage, '\xff'));
 }
 
+void DieInTheMiddleOfAChange(const QString& path)
+{
+    if (const pid_t child = fork()) {
+        waitpid(child, nullptr, 0);
+        return;
+    }
+    Database dying(path, Database::Mode::ReadWrite);
+    for (const char* statement : {"PRAGMA cache_size = 1", "BEGIN", "UPDATE Clients SET Notes = UPPER(Notes)"})
+        dying.Execute(statement);
+    raise(SIGKILL);
+}
+
 void FailEachFileStep(const std::function<void()>& command, const std::function<void(bool failed)>& check)
 {
     for (int failing = 1;; ++failing) {

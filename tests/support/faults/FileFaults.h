@@ -15,6 +15,9 @@ void BloatDatabase();
 /// Overwrites the first page of the clients. The file still opens.
 void Damage(const QString& path);
 
+/// Leaves a bloated database half changed, with the journal of a killed program beside it.
+void DieInTheMiddleOfAChange(const QString& path);
+
 /// Runs the command again and again, with its first file step failing, then its second, and so on, until a
 /// run meets no failure. `check` follows each run, and is told whether that met one.
 void FailEachFileStep(const std::function<void()>& command, const std::function<void(bool failed)>& check);
