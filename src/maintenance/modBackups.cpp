@@ -97,8 +97,8 @@ void MakeCustomBackup(const QString& target)
 void MakeSafetyCopy(const QString& prefix)
 {
     EnsureFolder(DatabaseArchiveFolder());
-    const QString target =
-        UnusedPath(DatabaseArchiveFolder() + '/' + prefix + FormatDateTime(Now(), "yyyy-MM-dd HHmmss") + ".MDB");
+    const QString target = UnusedPath(DatabaseArchiveFolder() + '/' + prefix +
+                                      FormatDateTime(Now(), "yyyy-MM-dd HHmmss") + ".MDB");
     try {
         MakeBackup(target, "Automatic backup before restoration " + MomentNowText() + ".");
     } catch (const DatabaseFailure& failure) {

@@ -22,8 +22,8 @@ void WriteCompactedCopy(Database& source, const QString& target,
 /// backups.
 void CompactDatabaseFile(const QString& source, const QString& target);
 
-/// Copies one database over another, or to a new name; neither may be connected. A target that is a link stays
-/// one, and what only its owner may read stays so.
+/// Copies one database over another, or to a new name; neither may be connected. A target that is a link
+/// stays one, and what only its owner may read stays so.
 void CopyDatabaseFile(const QString& source, const QString& target);
 
 /// Undoes the half-written change that a killed program left, so that the file alone is the whole database.

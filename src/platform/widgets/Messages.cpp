@@ -4,6 +4,7 @@
 #include "platform/widgets/Focus.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -53,6 +54,14 @@ std::vector<Answer> AnswersOf(Buttons buttons)
     return {Answer::Ok};
 }
 
+/// A short text alone would make the box too narrow for its title.
+void MakeRoomForTitle(QMessageBox& box)
+{
+    constexpr int kTitleBarExtras = 180;
+    box.findChild<QDialogButtonBox*>()->setMinimumWidth(
+        box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarExtras);
+}
+
 Answer ShowMessageBox(const Message& message)
 {
     const UsualPointer pointer;
@@ -63,6 +72,7 @@ Answer ShowMessageBox(const Message& message)
         box.addButton(QtButton(answer));
     box.setDefaultButton(QtButton(message.defaultAnswer.value_or(answers.front())));
     box.setEscapeButton(QtButton(answers.back()));
+    MakeRoomForTitle(box);
 
     const int pressed = box.exec();
     const auto given = std::ranges::find(answers, pressed, QtButton);

@@ -74,7 +74,8 @@ void DieInTheMiddleOfAChange(const QString& path)
         return;
     }
     Database dying(path, Database::Mode::ReadWrite);
-    for (const char* statement : {"PRAGMA cache_size = 1", "BEGIN", "UPDATE Clients SET Notes = UPPER(Notes)"})
+    for (const char* statement :
+         {"PRAGMA cache_size = 1", "BEGIN", "UPDATE Clients SET Notes = UPPER(Notes)"})
         dying.Execute(statement);
     raise(SIGKILL);
 }

@@ -21,10 +21,10 @@ frmShrinkMendTool::frmShrinkMendTool()
                   "running. Please note that this program creates a copy of your database prior to "
                   "Compact/Repair. The backup copy filename is DataBeforeCompact datetime.MDB",
                   LabelStyle::Wrapping),
-        Stretch,
-        Row{Grow(lblMessage), cmdStart, cmdClose},
+        Grow(lblMessage),
+        Row{Stretch, cmdStart, cmdClose},
     });
-    SetPreferredSize(660, 220);
+    SetPreferredSize(660, 260);
     SetDefaultButton(cmdStart);
     SetCancelButton(cmdClose);
 
