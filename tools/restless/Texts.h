@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/widgets/GridData.h"
+#include "samplebook/Dice.h"
+
+// What the user types. Most of it suits its field, or no record would ever be saved; the rest is hostile.
+
+namespace duzo::restless {
+
+using samplebook::Dice;
+
+QString AnyText(Dice& dice);
+QString WholeNumberText(Dice& dice);
+QString TextFor(const QWidget& field, Dice& dice);
+QString TextFor(const GridColumn& column, Dice& dice);
+
+} // namespace duzo::restless

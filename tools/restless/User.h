@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Moves.h"
+#include "support/harness/Harness.h"
+
+namespace duzo::restless {
+
+/// Chooses among all that can be done now, and prefers what it has not tried yet.
+class User {
+public:
+    User(Dice& dice, Harness& harness) : mDice(dice), mHarness(harness) {}
+
+    void TakeStep();
+
+private:
+    Moves MainWindowMoves();
+    /// Counts one more step in the window, and gives its count.
+    int StayIn(const QString& window);
+    void MakeOneOf(const Moves& moves);
+    void UseMenus();
+    void TurnToAnyWindow();
+    void CloseAnyWindow();
+
+    Dice& mDice;
+    Harness& mHarness;
+    QSet<QString> mTried;
+    /// The steps taken in each window that is open.
+    std::map<QString, int> mStays;
+};
+
+} // namespace duzo::restless
