@@ -9,6 +9,8 @@
 #include "platform/system/Paths.h"
 #include "platform/values/Formats.h"
 
+#include <QRegularExpression>
+
 namespace duzo::maintenance {
 namespace {
 
@@ -50,7 +52,10 @@ void RequireOtherThanLiveDatabase(const QString& target)
 
 bool IsValidFileName(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\');
+    constexpr int kMostBytes = 255; // of a name on any usual file system
+    static const QRegularExpression unfit(R"([/\\\x00-\x1F])");
+    return !name.isEmpty() && !name.contains(unfit) &&
+           QFile::encodeName(name.toUpper() + ".MDB").size() <= kMostBytes;
 }
 
 QString DatabaseFileIn(const QString& folder, const QString& name)

@@ -16,7 +16,7 @@ bool IsLiveDatabase(const QString& path);
 /// Throws a Refusal when a file that is about to be written is the live database.
 void RequireOtherThanLiveDatabase(const QString& target);
 
-/// Whether a typed name can be a file's: it is not empty, and names no folder.
+/// Whether a typed name can be a file's: it is one line, neither empty nor too long, and names no folder.
 bool IsValidFileName(const QString& name);
 /// "<folder>/<NAME>.MDB".
 QString DatabaseFileIn(const QString& folder, const QString& name);

@@ -244,7 +244,7 @@ TEST_F(Backups, NoNameReachesTheLiveDatabase)
     QFile::link(gDatabaseFolder, Path("other/Archive"));
 
     const auto tryNames = [&](const Window& window) {
-        for (const char* name : {"", "../DATA", "..\\DATA"}) {
+        for (const QString& name : QStringList{"", "../DATA", "..\\DATA", QString(252, u'x')}) {
             window.Type("txtFilename", name).Click("cmdCreateBackup");
             EXPECT_EQ(ReadMessage(), "Please enter a valid filename.") << name;
         }
