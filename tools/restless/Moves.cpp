@@ -28,8 +28,8 @@ QWidget* FocusIn(QWidget* window)
 
 void SendKey(QWidget* receiver, const QKeySequence& key)
 {
-    QTest::sendKeyEvent(QTest::Press, receiver, key[0].key(), QString(key[0].key() == Qt::Key_Space ? " " : ""),
-                        key[0].keyboardModifiers());
+    QTest::sendKeyEvent(QTest::Press, receiver, key[0].key(),
+                        QString(key[0].key() == Qt::Key_Space ? " " : ""), key[0].keyboardModifiers());
 }
 
 void TypeOver(QWidget* field, const QString& text, bool pasting)
@@ -84,23 +84,34 @@ public:
 
 private:
     template <class Control>
-    Move Offer(const char* verb, int weight, void (ControlMoves::*make)(Control*) const, Control* control) const
+    Move Offer(const char* verb, int weight, void (ControlMoves::*make)(Control*) const,
+               Control* control) const
     {
         return {mName + ' ' + verb, weight, [moves = *this, make, control] { (moves.*make)(control); }};
+    }
+
+    static int WeightOf(const QAbstractButton& button)
+    {
+        if (button.objectName().startsWith("cmdSave"))
+            return kUsual * 3;
+        return button.isCheckable() ? kUsual / 2 : kUsual * 3 / 2;
     }
 
     Move ClickOf(QAbstractButton* button) const
     {
         static const QRegularExpression leaving("^cmd(Close|Cancel|Exit|Later)$");
         const bool leaves = button->objectName().contains(leaving);
-        const int weight = leaves ? 1 : qobject_cast<QPushButton*>(button) ? kUsual * 3 / 2 : kUsual / 2;
-        Move click = Offer("click", weight, &ControlMoves::Click, button);
+        Move click = Offer("click", leaves ? 1 : WeightOf(*button), &ControlMoves::Click, button);
         click.leaves = leaves;
         return click;
     }
 
-    /// A record is saved only once its fields are filled.
-    static int WeightOfField(bool isEmpty) { return isEmpty ? kUsual * 2 : kUsual / 2; }
+    /// A record is saved only once its fields are filled, and a refusal puts the focus on the one it lacks.
+    int WeightOfField(bool isEmpty) const
+    {
+        const bool hasFocus = Form::Holding(mControl)->Focus().Current() == mControl;
+        return !isEmpty ? kUsual / 2 : hasFocus ? kUsual * 15 : kUsual * 2;
+    }
 
     Moves ListFor(QComboBox* box) const
     {
@@ -173,7 +184,8 @@ private:
     void Choose(QListWidget* list) const
     {
         // A folder list starts with the road to the sandbox, which is another on every machine.
-        const int first = dynamic_cast<FolderList*>(list) ? static_cast<int>(QDir::homePath().count(u'/')) : 0;
+        const int first =
+            dynamic_cast<FolderList*>(list) ? static_cast<int>(QDir::homePath().count(u'/')) : 0;
         const int row = mDice->Between(first, list->count() - 1);
         const bool opening = mDice->Percent(50);
         Use((opening ? "open " : "choose ") + Quoted(list->item(row)->text()), [=] {
@@ -206,7 +218,8 @@ private:
             return UseRow(grid, "press " + button, [=](int row) { grid->PressButton(row, button); });
         }
         if (!design.editable || design.kind == ColumnKind::Tick || design.kind == ColumnKind::Pick)
-            return UseRow(grid, "click " + Quoted(design.heading), [=](int row) { grid->ClickCell(row, column); });
+            return UseRow(grid, "click " + Quoted(design.heading),
+                          [=](int row) { grid->ClickCell(row, column); });
 
         const QString text = TextFor(design, *mDice);
         const bool pasting = ChoosesToPaste(text);
@@ -257,7 +270,8 @@ private:
 
 void PressAnyKey(Form& form, Dice& dice)
 {
-    const QString key = dice.Percent(80) ? dice.OneOf(kKeys) : "Alt+" + QString(QChar(dice.Between('A', 'Z')));
+    const QString key =
+        dice.Percent(80) ? dice.OneOf(kKeys) : "Alt+" + QString(QChar(dice.Between('A', 'Z')));
     QWidget* receiver = FocusIn(form.window());
     NoteStep(form.objectName() + ": press " + key + " in " + ControlOf(receiver)->objectName());
     Do([=] { SendKey(receiver, key); });

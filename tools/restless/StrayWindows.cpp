@@ -28,7 +28,10 @@ Moves StrayWindows()
         Opening("frmErrorHandler", [] { frmErrorHandler::ShowYourself("Error: none, this time"); }),
         Opening("frmMailMerge", [] { Instance<clients::frmMailMerge>().ShowOrBringToFront(); }),
         Opening("dlgQuotePostponed", [] { quotes::dlgQuotePostponed::GetDate({}); }),
-        Opening("frmDateRange", [] { reports::frmDateRange::ShowDateRange("Dates", {Today(), Today()}); }),
+        Opening("frmDateRange",
+                [] {
+                    reports::frmDateRange::ShowDateRange("Dates", {Today(), Today()});
+                }),
         Opening("dlgSelectFile", maintenance::dlgSelectFile::Show_Your_Self),
         Opening("frmUserAccounts", maintenance::frmUserAccounts::ShowYourself),
     };

@@ -65,7 +65,8 @@ Surroundings::Surroundings(Dice& dice, const QString& home, bool withServer) : m
             return Reply(question.prompt, mDice.Percent(50) ? AnyText(mDice) : WholeNumberText(mDice));
         }),
         AskForFolder.Replace([this, home](const QString& title) { return Reply(title, home); }),
-        PrintDocument.Replace([](const Document&, const QString& name, PrinterChoice) { Note("prints " + Quoted(name)); }),
+        PrintDocument.Replace(
+            [](const Document&, const QString& name, PrinterChoice) { Note("prints " + Quoted(name)); }),
         BeforeFileStep.Replace(RequireWritingInside),
     };
     if (withServer)

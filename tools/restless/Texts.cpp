@@ -58,7 +58,8 @@ bool IsNamedLike(const QWidget& field, const QString& pattern)
 
 QString AnyText(Dice& dice)
 {
-    return dice.Percent(50) ? dice.OneOf(kWords) : dice.OneOf(dice.Percent(85) ? kHostileTexts : kHostileNumbers);
+    return dice.Percent(50) ? dice.OneOf(kWords)
+                            : dice.OneOf(dice.Percent(85) ? kHostileTexts : kHostileNumbers);
 }
 
 QString WholeNumberText(Dice& dice)

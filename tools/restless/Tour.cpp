@@ -87,7 +87,8 @@ public:
         if (outcome.clean)
             return;
         ++mFailedRounds;
-        Print(QString("FAILED. To replay it: scripts/restless --verbose --seed %1 --steps %2 --round-steps %2\n")
+        Print(QString(
+                  "FAILED. To replay it: scripts/restless --verbose --seed %1 --steps %2 --round-steps %2\n")
                   .arg(outcome.seed)
                   .arg(std::max(1, mSteps - before)));
     }

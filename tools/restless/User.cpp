@@ -10,14 +10,18 @@
 namespace duzo::restless {
 namespace {
 
-constexpr int kPullOfTheNew = 4;
+/// A move loses its appeal as it is repeated.
+int AppealOf(const Move& move, int timesMade)
+{
+    return move.weight * (move.leaves ? 6 : std::max(1, 24 / (2 + timesMade)));
+}
 
 /// Most windows, and most of the money, lie behind a few menu items.
 int WeightOf(const QAction& command)
 {
     static const QHash<QString, int> weights{
-        {"mnuClients", 16},     {"mnuDiary", 12},       {"mnuInvoicesList", 10},
-        {"mnuPaymentsList", 6}, {"mnuQuotes", 6},       {"mnuAddClient", 4},
+        {"mnuClients", 16},     {"mnuDiary", 12},        {"mnuInvoicesList", 10},
+        {"mnuPaymentsList", 6}, {"mnuQuotes", 6},        {"mnuAddClient", 4},
         {"mnuDuzo", 3},         {"mnuPurchasesList", 3}, {"mnuBanking", 2},
     };
     return weights.value(command.objectName(), 1);
@@ -68,9 +72,9 @@ Moves User::MainWindowMoves()
 {
     const int windows = Workspace::Current() ? Workspace::Current()->count() : 0;
     return {
-        {"menus", 4, [this] { UseMenus(); }, true},
-        {"turn to a window", std::min(windows, kUsual / 2), [this] { TurnToAnyWindow(); }},
-        {"close a window", windows, [this] { CloseAnyWindow(); }},
+        {"menus", 3, [this] { UseMenus(); }, true},
+        {"turn to a window", std::min(windows, 3), [this] { TurnToAnyWindow(); }, true},
+        {"close a window", windows * windows / 2, [this] { CloseAnyWindow(); }},
     };
 }
 
@@ -79,9 +83,9 @@ void User::MakeOneOf(const Moves& moves)
     std::vector<int> limits;
     int total = 0;
     for (const Move& move : moves)
-        limits.push_back(total += move.weight * (mTried.contains(move.name) ? 1 : kPullOfTheNew));
+        limits.push_back(total += AppealOf(move, mTimesMade.value(move.name)));
     const Move& move = moves[std::ranges::lower_bound(limits, mDice.Between(1, total)) - limits.begin()];
-    mTried << move.name;
+    ++mTimesMade[move.name];
     move.make();
 }
 

@@ -23,7 +23,7 @@ private:
 
     Dice& mDice;
     Harness& mHarness;
-    QSet<QString> mTried;
+    QHash<QString, int> mTimesMade;
     /// The steps taken in each window that is open.
     std::map<QString, int> mStays;
 };
