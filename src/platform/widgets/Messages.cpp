@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace duzo {
@@ -82,10 +83,18 @@ Answer ShowMessageBox(const Message& message)
 std::optional<QString> ShowInputBox(const TextQuestion& question)
 {
     const UsualPointer pointer;
-    bool answered = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), question.title, question.prompt,
-                                               QLineEdit::Normal, question.proposal, &answered);
-    return answered ? std::optional(text) : std::nullopt;
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(question.title);
+    box.setLabelText(QString(question.prompt).replace(u'&', "&&")); // or it would mark an access key
+    box.setTextValue(question.proposal);
+
+    // On one line, a long prompt would make the box wider than the screen.
+    constexpr int kCharactersAcross = 60;
+    auto* prompt = box.findChild<QLabel*>();
+    prompt->setTextFormat(Qt::PlainText);
+    prompt->setWordWrap(true);
+    prompt->setMinimumWidth(kCharactersAcross * prompt->fontMetrics().averageCharWidth());
+    return box.exec() == QDialog::Accepted ? std::optional(box.textValue()) : std::nullopt;
 }
 
 std::optional<QString> ShowFileChooser(const FileQuestion& question)
