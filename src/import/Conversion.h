@@ -41,14 +41,14 @@ private:
                    std::initializer_list<const char*> newTables, const CopyRow& copyRow);
     /// False, with the omission noted, when the row is refused.
     bool Attempt(const SourceTable& table, const Record& old, const CopyRow& copyRow);
-    /// An old key that occurs twice is noted, and keeps its first row.
+    /// An old key that occurs twice is noted, and keeps its first row. `rows` is what the owner calls them.
     template <class ID>
-    void Remember(IDMap<ID>& map, const Record& old, const char* keyColumn, ID id)
+    void Remember(IDMap<ID>& map, const char* rows, const Record& old, const char* keyColumn, ID id)
     {
         if (map.Has(old[keyColumn]))
-            mOmissions.Note(QString("Two rows have the %1 %2. Both were copied, and what refers to them now "
+            mOmissions.Note(QString("Two %1 have the %2 %3. Both were copied, and what refers to them now "
                                     "refers to the first.")
-                                .arg(keyColumn, old[keyColumn].Text()));
+                                .arg(rows, keyColumn, old[keyColumn].Text()));
         else
             map.Set(old[keyColumn], id);
     }

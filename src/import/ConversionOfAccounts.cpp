@@ -68,7 +68,7 @@ void Conversion::CopySuppliers()
             {"Payment_Type", old["Supplier_Payment_Terms"]},
             {"GL_Account_ID", NullIfNone(mGLAccountIDs.LookUpNewId(old["Supplier_Normal_GL_No"]))},
         };
-        Remember(mSupplierIDs, old, "Suplier_ID", StoreRow("Suppliers", supplier).InsertedKey<SupplierID>());
+        Remember(mSupplierIDs, "suppliers", old, "Suplier_ID", StoreRow("Suppliers", supplier).InsertedKey<SupplierID>());
     };
     CopyTable(mOldConnection.Read("tblSupplier"), "Copying suppliers", 3, {"Suppliers"}, copy);
 }
@@ -101,7 +101,7 @@ void Conversion::CopyBankAccounts()
             {"Bank_Account_Name", old["Description"]},
             {"Bank_Account_Number", old["Account Code"]},
         };
-        Remember(mBankAccountIDs, old, "BankId",
+        Remember(mBankAccountIDs, "bank accounts", old, "BankId",
                  StoreRow("Bank_Accounts", account).InsertedKey<BankAccountID>());
     };
     CopyTable(mOldConnection.Read("tblMyBanks"), "Copying bank accounts", 1, {"Bank_Accounts"}, copy);

@@ -133,7 +133,7 @@ void Conversion::CopyCompany(const SourceTable& companies, const Record& company
     }
     if (!payer)
         return;
-    Remember(mBillingClientIDs, company, "corpid", payer);
+    Remember(mBillingClientIDs, "companies", company, "corpid", payer);
     mOmissions.Attempt(
         [&] { StoreBillingDetails(payer, company); },
         [&] { return companies.Describe(company) + ": its balance, with its billing details,"; });
@@ -144,7 +144,7 @@ ClientID Conversion::CopyClients_CreateClient(ClientID payer, const SourceTable&
     ClientID client;
     if (!Attempt(clients, old, [&](const Record&) { client = CreateClient(old, payer); }))
         return {};
-    Remember(mClientIDs, old, "Ident", client);
+    Remember(mClientIDs, "clients", old, "Ident", client);
     mOmissions.Attempt([&] { CreateClientService(client, old); },
                        [&] { return clients.Describe(old) + ": its service"; });
     return client;

@@ -6,7 +6,7 @@ void Conversion::CopyTrailers()
 {
     const auto copy = [this](const Record& old) {
         const RecordSet stored = StoreRow("Employees", {{"Employee_Name", old["TrailerIdent"]}});
-        Remember(mEmployeeIDs, old, "TrailerID", stored.InsertedKey<EmployeeID>());
+        Remember(mEmployeeIDs, "trailers", old, "TrailerID", stored.InsertedKey<EmployeeID>());
     };
     // In key order, since the first becomes the default employee.
     CopyTable(mOldConnection.Read("tblTrailers", "TrailerID"), "Copying trailers", 1, {"Employees"}, copy);
@@ -26,7 +26,7 @@ void Conversion::CopyServices()
             {"Sequence_Number", old["Sequence"]},
             {"Regular", old["Regular"]},
         };
-        Remember(mServiceIDs, old, "Id", StoreRow("Services", service).InsertedKey<ServiceID>());
+        Remember(mServiceIDs, "services", old, "Id", StoreRow("Services", service).InsertedKey<ServiceID>());
         if (!mServiceCodes.Has(old["Id"]))
             mServiceCodes.Set(old["Id"], old["Code"].Text());
     };

@@ -118,6 +118,9 @@ QString FreeNameBeside(const QString& path)
 
 CarriedOver CarryOver(const QString& path, const ShowProgress& showProgress)
 {
+    if (!QFileInfo(QFileInfo(path).path()).isWritable())
+        throw Refusal(path + " is in a folder or on a disk that cannot be written to. Please copy it to "
+                             "another folder, and choose the copy.");
     const auto lock = DatabaseLock::TryAcquire(path);
     if (!lock)
         throw Refusal(path + " is in use. Please close the other program and try again.");
