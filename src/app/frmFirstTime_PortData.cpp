@@ -18,7 +18,7 @@ frmFirstTime_PortData::frmFirstTime_PortData() : Form("frmFirstTime_PortData", "
         new Label(
             this, "lblNote",
             "A conversion replaces the clients, jobs, payments, purchases and settings that this database "
-            "holds. The Kestro's One database is not changed.",
+            "holds. A backup of it is made first. The Kestro's One database is not changed.",
             importing::HasClients() ? LabelStyle::Warning : LabelStyle::Hint),
         Row{Stretch, cmdOK, cmdCancel},
     });

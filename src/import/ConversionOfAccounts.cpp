@@ -68,7 +68,8 @@ void Conversion::CopySuppliers()
             {"Payment_Type", old["Supplier_Payment_Terms"]},
             {"GL_Account_ID", NullIfNone(mGLAccountIDs.LookUpNewId(old["Supplier_Normal_GL_No"]))},
         };
-        Remember(mSupplierIDs, "suppliers", old, "Suplier_ID", StoreRow("Suppliers", supplier).InsertedKey<SupplierID>());
+        Remember(mSupplierIDs, "suppliers", old, "Suplier_ID",
+                 StoreRow("Suppliers", supplier).InsertedKey<SupplierID>());
     };
     CopyTable(mOldConnection.Read("tblSupplier"), "Copying suppliers", 3, {"Suppliers"}, copy);
 }

@@ -59,6 +59,29 @@ TEST_F(ConversionWindow, ASourceThatCannotBeUsedChangesNothing)
     EXPECT_TRUE(ReadFile(gDatabasePath) == before);
 }
 
+TEST_F(ConversionWindow, ReplacesNothingWithoutABackupThatCanBeRestored)
+{
+    AddDoneJob(AddClient("Ng"), "2025-03-04", 55_dollars);
+    const OldBook old;
+    const QString inTheWay = gDatabaseFolder + "/Archive";
+    WriteFileSafely(inTheWay, "not a folder");
+    const Window window = StartConversion(Do(frmConvK12RK1::DoYourStuff));
+    EXPECT_THAT(ReadError(), Says("Archive"));
+    EXPECT_EQ(CountRows("Diary"), 1);
+
+    RemoveFile(inTheWay);
+    AnswerNext(No);
+    StartConversion(window);
+    EXPECT_EQ(CountRows("Diary"), 0);
+
+    const Window restore = Menu("Functions", "Backup", "Restore backup");
+    restore.Grid("lstBackups").Select(0).Click("cmdRestore");
+    EXPECT_THAT(ReadMessage(), Says("Backup restored!"));
+    Launch();
+    EXPECT_THAT(Rows("SELECT Display_Name, Total_Price FROM Diary JOIN Clients USING (Client_ID)"),
+                ElementsAre("Ng|550000"));
+}
+
 TEST_F(ConversionWindow, CannotBeStartedOrClosedWhileItRunsAndASecondRunStartsAfresh)
 {
     OldBook old;

@@ -3,6 +3,7 @@
 #include "core/windows/ErrorReport.h"
 #include "import/Conversion.h"
 #include "import/windows/AfterImport.h"
+#include "maintenance/modBackups.h"
 
 #include <QScopeGuard>
 
@@ -110,7 +111,10 @@ QStringList frmConvK12RK1::Convert()
         l->setText(caption);
         p->Show(percent, 100);
     });
-    return conversion.Run(ChooseCompanyName(conversion.OldCompanyNames()));
+    const QString companyName = ChooseCompanyName(conversion.OldCompanyNames());
+    // The assistant comes back at every start until it is finished, so the book may hold months of work.
+    maintenance::MakeSafetyCopy("DATA_Before_Conversion_");
+    return conversion.Run(companyName);
 }
 
 void frmConvK12RK1::SetRunning(bool running)
