@@ -1,12 +1,11 @@
 #include "Moves.h"
 
+#include "Hands.h"
 #include "Journal.h"
 #include "platform/widgets/FileLists.h"
 #include "support/driver/Driver.h"
 
-#include <QClipboard>
 #include <QMenu>
-#include <QTest>
 
 namespace duzo::restless {
 namespace {
@@ -20,39 +19,6 @@ const QStringList kKeys{
 };
 // clang-format on
 const QStringList kPopupKeys{"Down", "Up", "Right", "PgDown", "Return", "Return", "Return", "Esc"};
-
-QWidget* FocusIn(QWidget* window)
-{
-    return window->focusWidget() ? window->focusWidget() : window;
-}
-
-void SendKey(QWidget* receiver, const QKeySequence& key)
-{
-    QTest::sendKeyEvent(QTest::Press, receiver, key[0].key(),
-                        QString(key[0].key() == Qt::Key_Space ? " " : ""), key[0].keyboardModifiers());
-}
-
-void TypeOver(QWidget* field, const QString& text, bool pasting)
-{
-    SendKey(field, QKeySequence::SelectAll);
-    if (text.isEmpty())
-        return SendKey(field, Qt::Key_Delete);
-    if (pasting) {
-        QApplication::clipboard()->setText(text);
-        return SendKey(field, QKeySequence::Paste);
-    }
-    for (const char32_t character : text.toUcs4()) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&character, 1));
-        QApplication::sendEvent(field, &key);
-    }
-}
-
-void DoubleClick(QWidget* widget, QPointF place)
-{
-    QMouseEvent click(QEvent::MouseButtonDblClick, place, widget->mapToGlobal(place), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &click);
-}
 
 /// The moves of one control. They are made from copies of this, which outlive the listing.
 class ControlMoves {
@@ -135,7 +101,8 @@ private:
         // Most buttons need a current row.
         return {sort, Offer("click", kUsual * (grid->CurrentRow() ? 3 : 15), &ControlMoves::ClickCell, grid),
                 Offer("double-click", kUsual, &ControlMoves::DoubleClickCell, grid),
-                Offer("drag", 3, &ControlMoves::Drag, grid)};
+                Offer("drag", 3, &ControlMoves::Drag, grid),
+                Offer("mouse", kUsual, &ControlMoves::UseMouse, grid)};
     }
 
     /// As a click does: the field that is left may refuse, or change what was aimed at.
@@ -149,9 +116,15 @@ private:
         });
     }
 
+    /// Often one of the first, so that several windows come to show the same record.
+    int AnyOf(int count) const
+    {
+        return mDice->Between(0, (mDice->Percent(40) ? std::min(count, 3) : count) - 1);
+    }
+
     void UseRow(Grid* grid, const QString& how, const std::function<void(int row)>& use) const
     {
-        const int row = mDice->Between(0, grid->RowCount() - 1);
+        const int row = AnyOf(grid->RowCount());
         Use(how + " in row " + QString::number(row), [=] {
             if (row < grid->RowCount())
                 use(row);
@@ -165,7 +138,7 @@ private:
 
     void Pick(QComboBox* box) const
     {
-        const int index = mDice->Between(0, box->count() - 1);
+        const int index = AnyOf(box->count());
         Use("pick " + Quoted(box->itemText(index)), [=] {
             if (index < box->count())
                 box->setCurrentIndex(index);
@@ -261,6 +234,20 @@ private:
             if (to < grid->RowCount())
                 grid->DragRow(row, to);
         });
+    }
+
+    /// Anywhere on the headings, the rows or the blank below them.
+    void UseMouse(Grid* grid) const
+    {
+        const QPoint corner = grid->viewport()->geometry().bottomRight();
+        const auto anyPlace = [&] {
+            return QPoint{mDice->Between(1, corner.x()), mDice->Between(1, corner.y())};
+        };
+        const QPoint from = anyPlace();
+        const QPoint to = mDice->Percent(70) ? from : anyPlace();
+        NoteStep(mName +
+                 QString(": mouse from %1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()));
+        Do([=] { Stroke(grid, from, to); });
     }
 
     QWidget* mControl;

@@ -8,6 +8,8 @@
 #include "samplebook/SampleBook.h"
 #include "support/oldbook/OldBook.h"
 
+#include <QScreen>
+
 #include <csignal>
 #include <unistd.h>
 
@@ -36,13 +38,25 @@ void LeaveOldRecordsToConvert()
 
 void PrepareHome(unsigned seed)
 {
-    enum { FirstRun, EmptyBook, Starts = 4 };
+    enum { FirstRun, EmptyBook, FewClients, SmallBook, Starts };
+    constexpr samplebook::BookSize kFewClients{.clients = 15, .years = 1};
     LeaveOldRecordsToConvert();
     if (seed % Starts == FirstRun)
         return;
     OpenNewBook();
     if (seed % Starts != EmptyBook)
-        samplebook::FillSampleBook(samplebook::kSmallBook);
+        samplebook::FillSampleBook(seed % Starts == FewClients ? kFewClients : samplebook::kSmallBook);
+}
+
+/// A long text must not push a window's buttons out of reach.
+void RequireFrontOnScreen()
+{
+    const Form* front = Form::Front();
+    if (front && front->size().boundedTo(front->screen()->size()) != front->size())
+        ReportFault(QString("%1 has outgrown the screen: %2 x %3")
+                        .arg(front->objectName())
+                        .arg(front->width())
+                        .arg(front->height()));
 }
 
 class Round {
@@ -101,6 +115,7 @@ private:
         if (!mHarness.driver.errors.empty())
             ReportFault("error report from " + mHarness.driver.errors.front());
         RequireNoOpenTransaction();
+        RequireFrontOnScreen();
         if (!gConnection)
             return;
         if (thoroughly && Stored("PRAGMA integrity_check").Text() != "ok")
@@ -112,6 +127,9 @@ private:
 
     void CheckBalances()
     {
+        // Such a file keeps the clients' balances on purpose, without the jobs and payments behind them.
+        if (GetFieldValue("infSystem.Backup_Description").Text().startsWith("Transferred clients only"))
+            RecomputeBilledClients();
         if (const testing::AssertionResult right = BalancesAreRight(); !right)
             ReportFault("wrong balance: " + QString(right.message()).right(200));
     }

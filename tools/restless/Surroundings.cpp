@@ -86,7 +86,8 @@ void Surroundings::StartServers()
 bool Surroundings::eventFilter(QObject* watched, QEvent* event)
 {
     static const QRegularExpression windowName("^(frm|dlg)");
-    if (event->type() == QEvent::Show && watched->objectName().contains(windowName))
+    if (event->type() == QEvent::Show && watched->isWidgetType() &&
+        watched->objectName().contains(windowName))
         NoteWindow(watched->objectName());
     return false;
 }
