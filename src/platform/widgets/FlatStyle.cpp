@@ -1,5 +1,6 @@
 #include "platform/widgets/FlatStyle.h"
 
+#include "platform/widgets/FlatIcons.h"
 #include "platform/widgets/GridPainter.h"
 #include "platform/widgets/Look.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 /// Above a frame's caption, so that it belongs to the frame below and not to the one above.
 constexpr int kCaptionGap = 5;
+constexpr int kShortestThumb = 36;
 
 bool Has(const QStyleOption& option, QStyle::StateFlag state)
 {
@@ -137,26 +139,37 @@ void DrawProgress(const QStyleOptionProgressBar& bar, QPainter& painter)
     DrawBox(painter, done, Look::kAccent, Look::kAccent);
 }
 
-/// A white sign on a coloured disc.
-QIcon Badge(const QColor& colour, const QString& sign)
+/// A rounded thumb in a quiet track, without arrows.
+void DrawScrollBar(const QStyleOptionComplex& bar, const QRect& thumb, QPainter& painter)
 {
-    constexpr int kSide = 128;
-    QPixmap picture(kSide, kSide);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawEllipse(picture.rect().adjusted(4, 4, -4, -4));
+    const bool held = Has(bar, QStyle::State_Sunken) || Has(bar, QStyle::State_MouseOver);
+    const QColor colour = Look::kEdge.darker(held ? 130 : 100);
+    painter.fillRect(bar.rect, Look::kWindow);
+    DrawBox(painter, thumb.adjusted(3, 3, -3, -3), colour, colour);
+}
 
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(kSide * 2 / 3);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(picture.rect(), Qt::AlignCenter, sign);
-    painter.end();
-    return QIcon(picture);
+QRect ScrollBarPart(const QStyleOptionSlider& bar, QStyle::SubControl part)
+{
+    const bool across = bar.orientation == Qt::Horizontal;
+    const int length = across ? bar.rect.width() : bar.rect.height();
+    const qint64 whole = std::max<qint64>(qint64{bar.maximum} - bar.minimum + bar.pageStep, 1);
+    const int thumb = std::min(length, std::max(kShortestThumb, static_cast<int>(qint64{length} * bar.pageStep / whole)));
+    const int start = QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition, length - thumb, bar.upsideDown);
+    const auto stretch = [&](int from, int to) {
+        return across ? QRect(from, 0, to - from, bar.rect.height()) : QRect(0, from, bar.rect.width(), to - from);
+    };
+    switch (part) {
+    case QStyle::SC_ScrollBarGroove:
+        return stretch(0, length);
+    case QStyle::SC_ScrollBarSubPage:
+        return stretch(0, start);
+    case QStyle::SC_ScrollBarSlider:
+        return stretch(start, start + thumb);
+    case QStyle::SC_ScrollBarAddPage:
+        return stretch(start + thumb, length);
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -233,6 +246,8 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
         return PaintChevron(*painter, subControlRect(control, option, SC_ComboBoxArrow, widget),
                             Qt::DownArrow, Has(*option, State_Enabled) ? Look::kFaintInk : Look::kEdge);
     }
+    if (control == CC_ScrollBar)
+        return DrawScrollBar(*option, subControlRect(control, option, SC_ScrollBarSlider, widget), *painter);
     if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option))
         return DrawGroupBox(*box, *painter, widget);
     QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -251,7 +266,7 @@ void FlatStyle::DrawGroupBox(const QStyleOptionGroupBox& box, QPainter& painter,
     painter.setFont(bold);
     painter.setPen(box.palette.windowText().color());
     painter.drawText(
-        QRect(box.rect.topLeft() + QPoint(1, kCaptionGap - 1), QPoint(box.rect.right(), top - 2)),
+        QRect(box.rect.topLeft() + QPoint(0, kCaptionGap - 3), QPoint(box.rect.right(), top - 4)),
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box.text);
 }
 
@@ -261,15 +276,25 @@ QRect FlatStyle::subElementRect(SubElement element, const QStyleOption* option, 
     const auto* bar = qobject_cast<const QTabBar*>(widget);
     if (element == SE_TabBarTabText && bar && !bar->tabsClosable())
         return option->rect;
+    // A page has no edge at its sides or foot, so it lines up with what stands round the tabs.
+    if (element == SE_TabWidgetTabContents) {
+        const int top = QProxyStyle::subElementRect(element, option, widget).top();
+        return {QPoint(option->rect.left(), top), option->rect.bottomRight()};
+    }
     return QProxyStyle::subElementRect(element, option, widget);
 }
 
 QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                                 const QWidget* widget) const
 {
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option); bar && control == CC_ScrollBar)
+        return ScrollBarPart(*bar, part);
     const QRect usual = QProxyStyle::subControlRect(control, option, part, widget);
-    return control == CC_GroupBox && part == SC_GroupBoxContents ? usual.adjusted(0, kCaptionGap, 0, 0)
-                                                                 : usual;
+    if (control == CC_GroupBox && part == SC_GroupBoxContents)
+        return usual.adjusted(0, kCaptionGap, 0, 0);
+    if (control == CC_ComboBox && part == SC_ComboBoxEditField)
+        return usual.adjusted(2, 0, 0, 0); // its text starts where that of a text box does
+    return usual;
 }
 
 QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
@@ -316,6 +341,9 @@ int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     case PM_TabCloseIndicatorWidth:
     case PM_TabCloseIndicatorHeight:
         return 16;
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing:
+        return 7;
     case PM_TabBarTabShiftVertical:
         return 0;
     default:
@@ -342,19 +370,8 @@ int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
 
 QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
-    constexpr QColor kAmber{0xd9, 0x82, 0x0b};
-    switch (icon) {
-    case SP_MessageBoxInformation:
-        return Badge(Look::kAccent, "i");
-    case SP_MessageBoxQuestion:
-        return Badge(Look::kAccent, "?");
-    case SP_MessageBoxWarning:
-        return Badge(kAmber, "!");
-    case SP_MessageBoxCritical:
-        return Badge(Look::kWarningInk, "×");
-    default:
-        return QProxyStyle::standardIcon(icon, option, widget);
-    }
+    const QIcon own = FlatIcon(icon);
+    return own.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : own;
 }
 
 } // namespace duzo

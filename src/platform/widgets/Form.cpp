@@ -3,8 +3,10 @@
 #include "platform/widgets/BusyPointer.h"
 #include "platform/widgets/InputFilter.h"
 #include "platform/widgets/Look.h"
+#include "platform/widgets/TitleWidth.h"
 #include "platform/widgets/Workspace.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -38,6 +40,17 @@ QWidget* MainWindow()
 QWidget* WindowBehind()
 {
     return Form::Front() ? Form::Front()->window() : MainWindow();
+}
+
+/// The row of buttons at the foot of a window is as far from what stands above it as from the edge.
+void SetButtonsApart(QLayout* contents)
+{
+    const auto lastOf = [](const QLayout* layout) { return layout->itemAt(layout->count() - 1); };
+    auto* column = qobject_cast<QBoxLayout*>(contents);
+    if (!column || column->direction() != QBoxLayout::TopToBottom)
+        return;
+    if (QLayout* foot = lastOf(column)->layout(); foot && qobject_cast<QPushButton*>(lastOf(foot)->widget()))
+        foot->setContentsMargins(0, Look::kWindowMargin - Look::kSpacing, 0, 0);
 }
 
 } // namespace
@@ -102,6 +115,7 @@ bool Form::IsOpen() const
 void Form::SetContents(const Item& contents)
 {
     contents.FillInto(this, QMargins() + Look::kWindowMargin);
+    SetButtonsApart(layout());
 }
 
 void Form::SetDefaultButton(QPushButton* button)
@@ -113,9 +127,10 @@ void Form::SetDefaultButton(QPushButton* button)
 QSize Form::sizeHint() const
 {
     constexpr qreal kUsualFontSize = 10;
-    QSize size = Panel::sizeHint().expandedTo(mPreferredSize * (font().pointSizeF() / kUsualFontSize));
+    const QSize preferred = mPreferredSize * (font().pointSizeF() / kUsualFontSize);
+    QSize size = Panel::sizeHint().expandedTo(preferred).expandedTo({TitleWidth(*this), 0});
     if (hasHeightForWidth())
-        size.setHeight(std::max(heightForWidth(size.width()), mPreferredSize.height()));
+        size.setHeight(std::max(heightForWidth(size.width()), preferred.height()));
     return size;
 }
 

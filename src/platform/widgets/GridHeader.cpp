@@ -16,7 +16,7 @@ namespace {
 
 /// A text column is not made wider than this to fit its contents, nor narrower to fit the grid.
 constexpr int kWidestTextTwips = 5400;
-constexpr int kNarrowestTextTwips = 1200;
+constexpr int kNarrowestTextTwips = 1800;
 
 /// Grows with the width of the cell's text, and is far cheaper to find.
 qint64 Bulk(const GridCell& cell)
@@ -50,6 +50,11 @@ std::vector<int> BulkiestRows(const GridModel& model, int column)
     for (const auto& entry : bulkiest)
         rows.push_back(entry.second);
     return rows;
+}
+
+bool TakesAir(const GridColumn& column)
+{
+    return !column.hidden && column.kind != ColumnKind::Tick && column.buttons.empty();
 }
 
 } // namespace
@@ -113,12 +118,12 @@ GridHeader::Need GridHeader::NeedOf(int column) const
         const int whole = std::max({heading, ContentsWidth(column), minimumSectionSize()});
         return {.wanted = std::max(hint, whole), .least = whole};
     }
-    const int body = hint > 0 ? hint : std::min(ContentsWidth(column), metrics.FromTwips(kWidestTextTwips));
-    const int wanted = std::max({heading, body, minimumSectionSize()});
+    const int contents = std::min(ContentsWidth(column), metrics.FromTwips(kWidestTextTwips));
+    const int bare = std::max(heading, minimumSectionSize());
+    const int wanted = std::max({bare, hint, contents});
     if (design.whole)
         return {.wanted = wanted, .least = wanted};
-    return {.wanted = wanted,
-            .least = std::min(wanted, std::max(heading, metrics.FromTwips(kNarrowestTextTwips)))};
+    return {.wanted = wanted, .least = std::max(bare, std::min(contents, metrics.FromTwips(kNarrowestTextTwips)))};
 }
 
 int GridHeader::ContentsWidth(int column) const
@@ -178,6 +183,15 @@ std::vector<int> GridHeader::WidthsFor(int room) const
         widths.push_back(need.wanted - given);
         lacking -= given;
         slack -= own;
+    }
+
+    // Every column gets some air before the stretching ones take the rest.
+    const int air = std::clamp(spare / std::max(2 * count(), 1), 0, 2 * GridMetrics(font()).RowHeight());
+    for (int column = 0; column < count(); ++column) {
+        if (TakesAir(mModel.ColumnAt(column)) && !mUserWidths.contains(column)) {
+            widths[column] += air;
+            spare -= air;
+        }
     }
 
     const std::vector<int> stretching = StretchingColumns();

@@ -96,7 +96,8 @@ QColor MixColours(const QColor& base, const QColor& added, float share)
 void PaintChevron(QPainter& painter, const QRect& rect, Qt::ArrowType direction, const QColor& colour)
 {
     const QPointF centre = QRectF(rect).center();
-    const qreal reach = rect.width() * 0.3;
+    constexpr qreal kLongestReach = 4.5;
+    const qreal reach = std::min(rect.width() * 0.3, kLongestReach);
     const qreal drop = (direction == Qt::DownArrow ? reach : -reach) / 2;
     PaintStroke(painter,
                 {centre + QPointF(-reach, -drop), centre + QPointF(0, drop), centre + QPointF(reach, -drop)},

@@ -20,6 +20,18 @@ void PaintOutline(QPainter& painter, const QRect& rect, const QColor& colour, in
     painter.drawRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), 2, 2);
 }
 
+/// Below the last row the lines go on, as in a ledger, so that a short or empty list still looks like one.
+void PaintEmptyRows(const Grid& grid)
+{
+    QWidget* viewport = grid.viewport();
+    const int step = GridMetrics(grid.font()).RowHeight();
+    const int end = grid.RowCount() > 0 ? grid.rowViewportPosition(grid.RowCount() - 1) + step : 0;
+    const QColor line = MixColours(grid.palette().base().color(), grid.palette().text().color(), 0.05F);
+    QPainter painter(viewport);
+    for (int y = end + step; y < viewport->height() - step / 3; y += step)
+        painter.fillRect(0, y - 1, viewport->width(), 1, line);
+}
+
 } // namespace
 
 QRect Grid::CellRect(int row, int column) const
@@ -103,6 +115,7 @@ void Grid::showEvent(QShowEvent* event)
 void Grid::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
+    PaintEmptyRows(*this);
     const auto row = CurrentRow();
     if (!row)
         return;

@@ -14,9 +14,16 @@ void LiftLabel(QWidget* widget, QLayout* layout)
 {
     auto* label = qobject_cast<QLabel*>(widget);
     if (label && qobject_cast<QAbstractScrollArea*>(label->buddy())) {
-        label->setContentsMargins(0, 5, 0, 0);
+        label->setContentsMargins(label->contentsMargins() + QMargins(0, 5, 0, 0));
         layout->setAlignment(label, Qt::AlignTop);
     }
+}
+
+/// It stands a little apart from the field on its left, so that a label is seen to belong to its own.
+bool BeginsAField(const QWidget* widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return (label && label->buddy()) || qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
 }
 
 } // namespace
@@ -56,7 +63,11 @@ QLayout* Item::Box(Qt::Orientation direction, std::initializer_list<Item> items)
     box->setContentsMargins({});
     box->setSpacing(Look::kSpacing);
     box->setAlignment(across ? Qt::AlignLeft : Qt::AlignTop);
+    PairLabels(items);
     for (const Item& item : items) {
+        QLayoutItem* last = box->itemAt(box->count() - 1);
+        if (across && BeginsAField(item.mWidget) && last && !last->spacerItem())
+            box->addSpacing(Look::kSpacing);
         if (item.mWidget)
             box->addWidget(item.mWidget, item.mShare);
         else if (item.mLayout)
@@ -66,7 +77,6 @@ QLayout* Item::Box(Qt::Orientation direction, std::initializer_list<Item> items)
         else
             box->addSpacing(Look::kSpacing);
     }
-    PairLabels(items);
     return box;
 }
 
@@ -91,6 +101,8 @@ QLayout* Item::Table(std::initializer_list<std::initializer_list<Item>> rows)
                 table->addLayout(item.mLayout, row, column, 1, span);
             if (item.mShare > 0)
                 table->setColumnStretch(column, item.mShare);
+            if (column > 0 && qobject_cast<QLabel*>(item.mWidget))
+                item.mWidget->setContentsMargins(Look::kSpacing, 0, 0, 0);
             LiftLabel(item.mWidget, table);
             ++column;
         }

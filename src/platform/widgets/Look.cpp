@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 namespace duzo {
 namespace {
@@ -24,6 +25,7 @@ QPalette Colours()
         palette.setColor(QPalette::Disabled, role, Look::kWindow);
     }
     palette.setColor(QPalette::AlternateBase, Look::kWindow);
+    palette.setColor(QPalette::ToolTipBase, RowColour::kLightYellow);
     palette.setColor(QPalette::Mid, Look::kEdge);
     palette.setColor(QPalette::PlaceholderText, dimmed);
     palette.setColor(QPalette::Highlight, Look::kAccent);
@@ -51,6 +53,8 @@ void ApplyLook()
     QApplication::setStyle(new FlatStyle);
     QApplication::setPalette(Colours());
     QApplication::setFont(Lettering());
+    QToolTip::setPalette(Colours());
+    QToolTip::setFont(Lettering());
     QApplication::setWindowIcon(ProgramIcon());
 }
 

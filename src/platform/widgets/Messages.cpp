@@ -2,10 +2,13 @@
 
 #include "platform/widgets/BusyPointer.h"
 #include "platform/widgets/Focus.h"
+#include "platform/widgets/Look.h"
+#include "platform/widgets/TitleWidth.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -63,6 +66,18 @@ void MakeRoomForTitle(QMessageBox& box)
         box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarExtras);
 }
 
+/// Qt makes a box no wider than its text, and takes no notice of a least width that is simply set.
+void GiveRoom(QMessageBox& box)
+{
+    constexpr int kLeastLines = 22;
+    box.layout()->setContentsMargins(QMargins() + Look::kWindowMargin);
+    if (auto* table = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width = std::max(TitleWidth(box), kLeastLines * box.fontMetrics().height());
+        table->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), table->rowCount(), 0, 1, table->columnCount());
+        table->setColumnStretch(table->columnCount() - 1, 1);
+    }
+}
+
 Answer ShowMessageBox(const Message& message)
 {
     const UsualPointer pointer;
@@ -73,6 +88,7 @@ Answer ShowMessageBox(const Message& message)
         box.addButton(QtButton(answer));
     box.setDefaultButton(QtButton(message.defaultAnswer.value_or(answers.front())));
     box.setEscapeButton(QtButton(answers.back()));
+    GiveRoom(box);
     MakeRoomForTitle(box);
 
     const int pressed = box.exec();

@@ -5,7 +5,6 @@
 #include "platform/widgets/Look.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -20,21 +19,17 @@ Workspace* currentWorkspace = nullptr;
 /// The desk, with a window standing in its middle.
 class Desk : public QWidget {
 public:
-    explicit Desk(Form* form) : mForm(form)
-    {
-        auto* grid = new QGridLayout(this);
-        grid->addWidget(form, 1, 1);
-        for (const int edge : {0, 2}) {
-            grid->setRowStretch(edge, edge == 0 ? 2 : 3);
-            grid->setColumnStretch(edge, 1);
-        }
-    }
+    explicit Desk(Form* form) : mForm(form) { form->setParent(this); }
+
+    QSize minimumSizeHint() const override { return mForm ? mForm->minimumSizeHint() : QSize(); }
 
 protected:
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::LayoutRequest)
-            update(); // the edge follows a window that grows or shrinks
+            updateGeometry();
+        if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) && isAncestorOf(mForm))
+            PlaceForm();
         return QWidget::event(event);
     }
 
@@ -49,6 +44,16 @@ protected:
     }
 
 private:
+    // Not a layout's work: that would make a window with a wrapping label as low as it can be.
+    void PlaceForm()
+    {
+        const QSize room = size().shrunkBy(QMargins() + Look::kWindowMargin);
+        const QSize own = mForm->sizeHint().boundedTo(room).expandedTo(mForm->minimumSizeHint());
+        const QSize spare = size() - own;
+        mForm->setGeometry({{spare.width() / 2, spare.height() * 2 / 5}, own});
+        update();
+    }
+
     QPointer<Form> mForm;
 };
 
