@@ -64,7 +64,6 @@ frmFirstTime::frmFirstTime() : Form("frmFirstTime", "Getting started")
                   importing::frmInitialSetup_Schedules::ShowYourself),
              "Specify client's schedule information"},
         },
-        Gap,
         Stretch,
         Row{Stretch, cmdFinish, cmdLater},
     });

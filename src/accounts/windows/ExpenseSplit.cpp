@@ -22,7 +22,7 @@ ExpenseSplit::ExpenseSplit(QWidget* parent, Owner owner)
         grdExpenseAccounts,
         Fields{
             {"Expense account", cmbExpenseAccount},
-            {"Amount", Row{txtAccountAmount, cmdPast, Gap, lblGST, txtAccountGST, Stretch}},
+            {"Amount", Row{txtAccountAmount, cmdPast, lblGST, txtAccountGST, Stretch}},
         },
         Row{cmdAddExpenseAccount, cmdUpdateExpenseAccount, cmdRemoveExpenseAccount, Stretch,
             lblAccountTotals},

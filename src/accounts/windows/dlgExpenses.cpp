@@ -15,7 +15,7 @@ void dlgExpenses::ShowYourself()
 dlgExpenses::dlgExpenses() : Form("dlgExpenses", "Report criteria")
 {
     SetContents(Column{
-        Group{"Date range", Row{"From", dtFrom, Gap, "To", dtTo}},
+        Group{"Date range", Row{"From", dtFrom, "To", dtTo}},
         Group{"Sort order", Column{Row{optDatePurchased, optSupplier, optExpenseAccount}, lblByAccountNote}},
         Row{Stretch, cmdView, cmdCancel},
     });

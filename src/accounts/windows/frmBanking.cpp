@@ -54,7 +54,7 @@ void frmBanking::LayOut()
         Row{cmdLoadCurrent, Stretch},
         Hint("Tick which of the following you have deposited. Click on the column header to sort the list."),
         Grow(SSTab),
-        Row{"Bank account", cmbBankAccount, Gap, "Deposit date", dtDateBanked},
+        Row{"Bank account", cmbBankAccount, "Deposit date", dtDateBanked},
         Row{Stretch, cmdSave, cmdClose},
     };
     SetContents(Row{Grow(Group{"List of previous banking records", previous}, 4), Gap, Grow(deposit, 5)});

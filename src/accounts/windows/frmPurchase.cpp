@@ -55,11 +55,10 @@ void frmPurchase::LayOut()
 {
     auto* lblGST = new Label(this, "lblGST", TaxCaption());
     const Fields details{
-        {"Purchased from", Grow(Row{cmbSupplier, cmdShowSuppliers}), Gap, "Date purchased", dtpDatePurchased},
-        {"Item purchased", cmbItemPurchased, Gap, "Invoice number", txtInvoiceNumber},
-        {"Cost", Row{txtCost, cmdCopy, Gap, lblGST, txtGST, chkTaxExempt, Stretch}},
-        {"Payment method", Row{cmbPaymentMethod, cmdShowPaymentMethods}, Gap, lblChequeNumber,
-         txtChequeNumber},
+        {"Purchased from", Grow(Row{cmbSupplier, cmdShowSuppliers}), "Date purchased", dtpDatePurchased},
+        {"Item purchased", cmbItemPurchased, "Invoice number", txtInvoiceNumber},
+        {"Cost", Row{txtCost, cmdCopy, lblGST, txtGST, chkTaxExempt, Stretch}},
+        {"Payment method", Row{cmbPaymentMethod, cmdShowPaymentMethods}, lblChequeNumber, txtChequeNumber},
         {"Notes", txtNotes},
     };
     const Fields asset{

@@ -60,7 +60,7 @@ void frmPurchasesList::LayOut()
         Hint("Click on the column header to sort to that field. Select a colum and type-in to search. "
              "Double-click to select..."),
         grdPurchases,
-        Row{Stretch, "Total amount", txtTotalAmount, Gap, "Total GST inc.", txtTotalGST},
+        Row{Stretch, "Total amount", txtTotalAmount, "Total GST inc.", txtTotalGST},
         Row{cmdAddPurchase, cmdViewPurchase, cmdDeletePurchase, cmdPrintPurchases, Stretch, cmdCancel},
     });
     FillMDIClient();

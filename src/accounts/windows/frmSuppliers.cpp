@@ -53,13 +53,14 @@ void frmSuppliers::LayOut()
         "List of suppliers (click to select a supplier)",
         grdSuppliers,
         Hint("Double-click to select and close..."),
-        Row{cmdClose, Stretch, cmdMore},
+        Row{cmdMore, Stretch, cmdClose},
     };
     const Column details{
         Group{"Details", Column{fields, Row{cmdAdd, cmdUpdate, cmdRemove, cmdClearFields, Stretch}}},
         Grow(Group{"Previous purchases", grdPurchases}),
     };
     SetContents(Row{Grow(list), Grow(fraSupplier->With(details), 2)});
+    SetTabOrder({grdSuppliers, cmdClose, cmdMore});
     fraSupplier->hide();
 }
 

@@ -24,7 +24,6 @@ dlgPaymentOptions::dlgPaymentOptions() : Form("dlgPaymentOptions", "Payment opti
         new Label(this, "Label1", "What do you want to do?", LabelStyle::Strong),
         cmdCreateNewPayment,
         cmdSelectAnExisting,
-        Gap,
         Row{Stretch, cmdCancel},
     });
     SetCancelButton(cmdCancel);

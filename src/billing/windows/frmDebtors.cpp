@@ -75,11 +75,12 @@ frmDebtors::frmDebtors()
     auto* cmdClose = new Button(this, "cmdClose", "&Cancel");
     SetContents(Column{
         chkActiveClients,
+        Hint(" Tips: On the list, click on the column header to sort to that field. Double-click to view the "
+             "client details..."),
         ssTab->AddPage("Debtor", mDebtors)->AddPage("Creditor", mCreditors),
         Hint(" Note: Amount owing of client is being calculated by subtracting the Total amount of Payments "
              "from Total amount of Duzo done."),
-        Hint(" Tips: On the list, click on the column header to sort to that field. Double-click to view the "
-             "client details..."),
+
         Row{cmdRecalculateAmountOwing, cmdClientsDuzoAndPayments, Stretch, cmdClose},
     });
     FillMDIClient();

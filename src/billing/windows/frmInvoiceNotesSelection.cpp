@@ -19,8 +19,9 @@ frmInvoiceNotesSelection::frmInvoiceNotesSelection()
     auto* cmdSelect = new Button(this, "cmdSelect", "&Select");
     auto* cmdClose = new Button(this, "cmdClose", "&Cancel");
     SetContents(Column{
+        Hint("You can select by double-clicking the list..."),
         grdNotes,
-        Row{Grow(Hint("You can select by double-clicking the list...")), cmdSelect, cmdClose},
+        Row{Stretch, cmdSelect, cmdClose},
     });
     SetPreferredSize(640, 380);
     SetDefaultButton(cmdSelect);

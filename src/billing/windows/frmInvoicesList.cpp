@@ -49,16 +49,13 @@ frmInvoicesList::frmInvoicesList()
 void frmInvoicesList::LayOut()
 {
     SetContents(Column{
-        Row{"Month", cboMonth, "From", dtFrom, "to", dtTo, cmdList, Gap, chkShowMonthly},
-        Row{Grow(Column{
-                grdInvoices,
-                Row{Grow(Hint("Click on the column header to sort to a particular field. Click on one column "
-                              "and type in the letters to search. ")),
-                    chkTickUntickAll},
-            }),
+        Row{"Month", cboMonth, "From", dtFrom, "to", dtTo, cmdList, chkShowMonthly},
+        Hint("Click on the column header to sort to a particular field. Click on one column and type in the "
+             "letters to search. "),
+        Row{Grow(Column{grdInvoices, Row{Stretch, chkTickUntickAll}}),
             Column{cmdViewInvoice, cmdNewInvoice, cmdDeleteInvoice, Gap, cmdPrintInvoices, cmdPrintStatement,
                    cmdPrintReminder, chkPriceExcludesGST, Gap, cmdGeneralNotes, cmdTermOfTrade}},
-        Row{cmdGenerateInvoiceAutomatically, cmdMonthlyInvoiceReminder, Stretch, cmdPrintGrid, cmdClose},
+        Row{cmdGenerateInvoiceAutomatically, cmdMonthlyInvoiceReminder, cmdPrintGrid, Stretch, cmdClose},
     });
     FillMDIClient();
     SetDefaultButton(cmdList);

@@ -48,7 +48,7 @@ void frmPayments::LayOut()
         }),
         fraCheque,
         fraJobs,
-        Row{chkMarkInvoiceAsPaid, Stretch, cmdShowDuzo, cmdSaveOnly, cmdCancel},
+        Row{chkMarkInvoiceAsPaid, Gap, cmdShowDuzo, Stretch, cmdSaveOnly, cmdCancel},
     });
     fraCheque->hide();
     if (mPaymentForDiaryID)

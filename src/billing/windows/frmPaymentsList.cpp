@@ -21,11 +21,11 @@ frmPaymentsList::frmPaymentsList() : Form("frmPaymentsList", "Payments received"
     auto* cmdCancel = new Button(this, "cmdCancel", "&Cancel");
     SetContents(Column{
         Row{"From", dtpFrom, "to", dtpTo, cmdShow},
-        grdPayments,
         Hint("Click on the column header to sort to that field. Select a colum and type-in to search. "
              "Double-click to select..."),
-        Row{"Total Count", txtTotalCount, Stretch, "Total payment amount", txtTotalAmount, Gap,
-            "Total amount w/o Rev. acct.", txtTotalWithoutAccount, Gap, "Total amount of jobs paid for",
+        grdPayments,
+        Row{Stretch, "Total Count", txtTotalCount, "Total payment amount", txtTotalAmount,
+            "Total amount w/o Rev. acct.", txtTotalWithoutAccount, "Total amount of jobs paid for",
             txtTotalBeingPaidFor},
         Row{cmdOK, cmdAdd, cmdDelete, cmdPrintPayments, Stretch, cmdCancel},
     });

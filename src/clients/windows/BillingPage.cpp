@@ -45,7 +45,7 @@ void BillingPage::LayOut()
         {Gap, Hint("(for work cover clients only - this number goes on the invoice)")},
     });
     SetContents(Column{
-        Row{optBillSameAddress, Gap, optBillExistingAddress, Gap, optBillNewAddress},
+        Row{optBillSameAddress, optBillExistingAddress, optBillNewAddress},
         fraBillSameAddress,
         fraBillExistingAddress,
         Group{"Other invoicing options", Column{chkShowOutstanding, chkShowNextJobdate,

@@ -64,9 +64,8 @@ PastJobsPage::PastJobsPage(frmClients& window)
                                    {kPaid, "- Paid"}});
     SetContents(Column{
         mGrid,
-        colours,
-        Row{cmdEditPastJob, cmdAddPastJob, cmdDeletePastJob, cmdPrintPastDuzo, Stretch, "Total",
-            txtTotalJobAmount},
+        Row{colours, Stretch, "Total", txtTotalJobAmount},
+        Row{cmdEditPastJob, cmdAddPastJob, cmdDeletePastJob, cmdPrintPastDuzo},
     });
     On(mGrid->DblClick, &PastJobsPage::cmdEditPastJob_Click);
     OnClick(cmdEditPastJob, &PastJobsPage::cmdEditPastJob_Click);

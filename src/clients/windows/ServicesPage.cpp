@@ -54,9 +54,7 @@ void ServicesPage::LayOut()
     SetContents(Column{
         tabServices,
         Fields{{"Service", cmbService, lblPrice, txtPrice}, {"Job notes", txtJobNotes}},
-        Gap,
         Group{"Schedule", Column{chkSameScheduleAsMain, fraDiffSchedule}},
-        Gap,
         Row{cmdAddNewService, cmdRemoveService, Stretch, cmdReSchedule},
         Stretch,
     });

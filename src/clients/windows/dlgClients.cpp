@@ -10,7 +10,6 @@ dlgClients::dlgClients() : Form("dlgClients", "Report criteria")
         Row{Group{"Which clients do you want to view?",
                   Column{optAllClients, optRegular, optCasual, optQuotes}},
             Group{"Sort order", Column{optByClientStatus, optBySuburb}}},
-        Gap,
         Row{Stretch, cmdOK, cmdCancel},
     });
     SetDefaultButton(cmdOK);

@@ -10,8 +10,7 @@ dlgDatesWithEmployee::dlgDatesWithEmployee() : Form("dlgDatesWithEmployee", "Sel
     const DateRange month = MonthOf(Today());
     txtFrom->SetDate(month.from);
     txtTo->SetDate(month.to);
-    SetContents(
-        Column{Row{"From", txtFrom, Gap, "To", txtTo}, chkShowDetails, Gap, Row{Stretch, cmdOK, cmdCancel}});
+    SetContents(Column{Row{"From", txtFrom, "To", txtTo}, chkShowDetails, Row{Stretch, cmdOK, cmdCancel}});
     SetDefaultButton(cmdOK);
     SetCancelButton(cmdCancel);
     cmdCancel->CausesValidation = false;

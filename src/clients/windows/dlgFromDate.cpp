@@ -7,7 +7,7 @@ namespace duzo::clients {
 
 dlgFromDate::dlgFromDate() : Form("dlgFromDate", "Select date")
 {
-    SetContents(Column{Row{lblDate, Stretch, dtpFrom}, Gap, Row{Stretch, cmdOK, cmdCancel}});
+    SetContents(Column{Row{lblDate, dtpFrom}, Row{Stretch, cmdOK, cmdCancel}});
     SetPreferredSize(280, 0);
     SetDefaultButton(cmdOK);
     SetCancelButton(cmdCancel);

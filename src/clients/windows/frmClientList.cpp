@@ -38,12 +38,13 @@ frmClientList::frmClientList() : Form("frmClientList", "Clients")
                             {"Email"}});
     LoadComboItems(cboStatus, QStringList{kAll} + StatusChoices());
     SetContents(Column{
+        Row{"Select client status to list", cboStatus},
         Hint(
             "Tips: Click on the column header to sort to a particular field. Click on one column and type in "
             "the letters to search. Double-click to select..."),
-        Row{"Select client status to list", cboStatus},
         grdClients,
-        Row{cmdView, cmdDelete, cmdPrintGrid, Gap, lblCount, Stretch, cmdClose},
+        Row{Stretch, lblCount},
+        Row{cmdView, cmdDelete, cmdPrintGrid, Stretch, cmdClose},
     });
     FillMDIClient();
     SetDefaultButton(cmdView);

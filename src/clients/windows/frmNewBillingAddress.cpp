@@ -19,7 +19,6 @@ frmNewBillingAddress::frmNewBillingAddress() : Form("frmNewBillingAddress", "New
             {"Notes", txtNotes},
             {"Statement type", cmbStatementType},
         },
-        Gap,
         Row{Stretch, cmdSave, cmdCancel},
     });
     SetDefaultButton(cmdSave);

@@ -59,9 +59,9 @@ void frmDiary::LayOut()
             lblNoEmployee},
         Grow(grdSchedule),
         fraTotals->With(Row{chkSort, cmdShowSuburbDefinition, Stretch, "Total no. of jobs", txtTotalNoOfDuzo,
-                            Gap, "Total amount", txtTotalAmountOfDuzo}),
-        Row{cmdEditJob, cmdClientDetails, cmdCreateInvoice, cmdViewCreatePayment, Stretch, cmdPrint,
-            cmdPrintDailyTotals, Gap, cmdClose},
+                            "Total amount", txtTotalAmountOfDuzo}),
+        Row{cmdEditJob, cmdClientDetails, cmdCreateInvoice, cmdViewCreatePayment, cmdPrint,
+            cmdPrintDailyTotals, Stretch, cmdClose},
     });
     SetDefaultButton(cmdList);
     SetTabOrder({dtJobDate, optShowDuzoOn, optShowDuzoBetween, dtFrom, dtTo, cmdList, cmbEmployees});

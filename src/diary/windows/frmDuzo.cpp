@@ -80,17 +80,16 @@ void frmDuzo::LayOut()
         Fields{
             {"Status", Row{cmbStatus, Stretch, lblHasBeenPaid}},
             {"Client", Row{cmbClient, cmdAddPayment}},
-            {"Date of job", Row{dtpDate, Gap, lblEmployee, cmbEmployee, Stretch, lblInvoice_ID}},
+            {"Date of job", Row{dtpDate, lblEmployee, cmbEmployee, Stretch, lblInvoice_ID}},
             {"Job Description", txtJobDescription},
             {"Notes", txtNotes},
         },
         fraServices->With(Column{
             grdServices,
             Row{cmdSetDescriptionBasedOnServices, Stretch, lblServicesTotal},
-            Row{"Service", cmbService, Gap, lblPrice, txtPrice},
-            Row{Stretch, cmdExtraWork, cmdUpdate, cmdRemoveService},
+            Row{"Service", cmbService, lblPrice, txtPrice},
+            Row{cmdExtraWork, cmdUpdate, cmdRemoveService},
         }),
-        Gap,
         Row{Stretch, cmdSaveOnly, cmdClose},
     });
     SetPreferredSize(720, 580);

@@ -77,11 +77,11 @@ void frmDuzoList::LayOut()
                                   {ColourOf(DiaryStatus::JobDone), "- Job DONE"},
                                   {ColourOf(DiaryStatus::JobCancelled), "- Job CANCELLED"}});
     SetContents(Column{
-        Row{"From", dtFrom, "to", dtTo, Gap, "Show jobs with status", cboJobStatus, cmdList, Stretch},
+        Row{"From", dtFrom, "to", dtTo, "Show jobs with status", cboJobStatus, cmdList, Stretch},
         grdSchedule,
-        Row{legend, Stretch, "Total no. of jobs", txtTotalNoOfDuzo, Gap, "Total Price", txtTotalAmountOfDuzo,
-            Gap, lblTotalGST, txtTotalAmountOfGST},
-        Row{cmdEditJob, cmdClientDetails, cmdDeleteJob, Stretch, cmdPrintDuzo, Gap, cmdClose},
+        Row{legend, Stretch, "Total no. of jobs", txtTotalNoOfDuzo, "Total Price", txtTotalAmountOfDuzo,
+            lblTotalGST, txtTotalAmountOfGST},
+        Row{cmdEditJob, cmdClientDetails, cmdDeleteJob, cmdPrintDuzo, Stretch, cmdClose},
     });
 }
 

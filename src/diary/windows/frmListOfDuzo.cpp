@@ -32,7 +32,7 @@ frmListOfDuzo::frmListOfDuzo(ClientID payer, InvoiceID invoice)
                         {.heading = "Invoiced?"}});
     SetContents(Column{
         Group{"Select date range",
-              Row{"Month", cboMonth, Gap, "From", dtStartDate, "To", dtEndDate, cmdList, Stretch}},
+              Row{"Month", cboMonth, "From", dtStartDate, "To", dtEndDate, cmdList, Stretch}},
         fgDuzo,
         Row{Stretch, cmdAttachDuzoToInvoice, cmdClose},
     });

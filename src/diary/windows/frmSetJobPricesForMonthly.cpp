@@ -40,7 +40,6 @@ frmSetJobPricesForMonthly::frmSetJobPricesForMonthly(ClientID client)
     txtAmount->SetAmount(Money());
     SetContents(Column{
         Fields{{"Client", txtClient}, {"From", Row{dtFrom, "To", dtTo, cmdList, Stretch}}},
-        Gap,
         "Please tick items to select...",
         fgDuzo,
         Row{chkTickUntickAll, Stretch, "Monthly amount", txtAmount},

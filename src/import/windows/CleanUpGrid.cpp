@@ -7,7 +7,7 @@ CleanUpGrid::CleanUpGrid(const QString& name, const QString& caption, const QStr
     : Form(name, caption)
 {
     grdClients->SetColumns(std::move(columns));
-    SetContents(Column{grdClients, Row{Grow(Hint(hint + " Each change is saved at once.")), cmdFinished}});
+    SetContents(Column{Hint(hint + " Each change is saved at once."), grdClients, Row{Stretch, cmdFinished}});
     FillMDIClient();
     SetCancelButton(cmdFinished);
     On(grdClients->AfterEdit, &CleanUpGrid::SaveChanges);

@@ -17,8 +17,9 @@ std::optional<QString> frmSearchAPath::Ask()
 frmSearchAPath::frmSearchAPath() : Form("frmSearchAPath", "Search a backup...")
 {
     SetContents(Column{
+        Hint("Please double-click a file to select..."),
         Row{Grow(Column{Drive, Folder}), Grow(File)},
-        Row{Grow(Hint("Please double-click a file to select...")), cmdOK, cmdCancel},
+        Row{Stretch, cmdOK, cmdCancel},
     });
     SetPreferredSize(720, 420);
     SetDefaultButton(cmdOK);

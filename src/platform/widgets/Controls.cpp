@@ -48,7 +48,8 @@ Label::Label(QWidget* parent, const QString& name, const QString& text, LabelSty
     if (style == LabelStyle::Hint || style == LabelStyle::Warning) {
         QPalette colours;
         for (const auto group : {QPalette::Active, QPalette::Inactive})
-            colours.setColor(group, QPalette::WindowText, style == LabelStyle::Hint ? Look::kFaintInk : Look::kWarningInk);
+            colours.setColor(group, QPalette::WindowText,
+                             style == LabelStyle::Hint ? Look::kFaintInk : Look::kWarningInk);
         setPalette(colours);
     }
     if (style == LabelStyle::Strong || style == LabelStyle::Title) {

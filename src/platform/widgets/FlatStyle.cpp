@@ -153,10 +153,13 @@ QRect ScrollBarPart(const QStyleOptionSlider& bar, QStyle::SubControl part)
     const bool across = bar.orientation == Qt::Horizontal;
     const int length = across ? bar.rect.width() : bar.rect.height();
     const qint64 whole = std::max<qint64>(qint64{bar.maximum} - bar.minimum + bar.pageStep, 1);
-    const int thumb = std::min(length, std::max(kShortestThumb, static_cast<int>(qint64{length} * bar.pageStep / whole)));
-    const int start = QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition, length - thumb, bar.upsideDown);
+    const int thumb =
+        std::min(length, std::max(kShortestThumb, static_cast<int>(qint64{length} * bar.pageStep / whole)));
+    const int start = QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition,
+                                                      length - thumb, bar.upsideDown);
     const auto stretch = [&](int from, int to) {
-        return across ? QRect(from, 0, to - from, bar.rect.height()) : QRect(0, from, bar.rect.width(), to - from);
+        return across ? QRect(from, 0, to - from, bar.rect.height())
+                      : QRect(0, from, bar.rect.width(), to - from);
     };
     switch (part) {
     case QStyle::SC_ScrollBarGroove:
@@ -287,7 +290,8 @@ QRect FlatStyle::subElementRect(SubElement element, const QStyleOption* option, 
 QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                                 const QWidget* widget) const
 {
-    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option); bar && control == CC_ScrollBar)
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        bar && control == CC_ScrollBar)
         return ScrollBarPart(*bar, part);
     const QRect usual = QProxyStyle::subControlRect(control, option, part, widget);
     if (control == CC_GroupBox && part == SC_GroupBoxContents)

@@ -123,7 +123,8 @@ GridHeader::Need GridHeader::NeedOf(int column) const
     const int wanted = std::max({bare, hint, contents});
     if (design.whole)
         return {.wanted = wanted, .least = wanted};
-    return {.wanted = wanted, .least = std::max(bare, std::min(contents, metrics.FromTwips(kNarrowestTextTwips)))};
+    return {.wanted = wanted,
+            .least = std::max(bare, std::min(contents, metrics.FromTwips(kNarrowestTextTwips)))};
 }
 
 int GridHeader::ContentsWidth(int column) const

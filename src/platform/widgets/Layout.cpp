@@ -23,7 +23,8 @@ void LiftLabel(QWidget* widget, QLayout* layout)
 bool BeginsAField(const QWidget* widget)
 {
     const auto* label = qobject_cast<const QLabel*>(widget);
-    return (label && label->buddy()) || qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
+    return (label && label->buddy()) || qobject_cast<const QCheckBox*>(widget) ||
+           qobject_cast<const QRadioButton*>(widget);
 }
 
 } // namespace

@@ -73,7 +73,8 @@ void GiveRoom(QMessageBox& box)
     box.layout()->setContentsMargins(QMargins() + Look::kWindowMargin);
     if (auto* table = qobject_cast<QGridLayout*>(box.layout())) {
         const int width = std::max(TitleWidth(box), kLeastLines * box.fontMetrics().height());
-        table->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), table->rowCount(), 0, 1, table->columnCount());
+        table->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), table->rowCount(),
+                       0, 1, table->columnCount());
         table->setColumnStretch(table->columnCount() - 1, 1);
     }
 }

@@ -28,7 +28,8 @@ protected:
     {
         if (event->type() == QEvent::LayoutRequest)
             updateGeometry();
-        if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) && isAncestorOf(mForm))
+        if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) &&
+            isAncestorOf(mForm))
             PlaceForm();
         return QWidget::event(event);
     }

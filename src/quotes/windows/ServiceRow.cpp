@@ -16,7 +16,7 @@ ServiceRow::ServiceRow(QWidget* parent, int row, Button* button)
     : Panel(parent, NameOf("fraService", row)), mRow(row)
 {
     constexpr int kRowOfTwoDigits = 87;
-    SetContents(Row{lblService, cmbService, Gap, lblPrice, txtPrice, Gap, Grow(button)});
+    SetContents(Row{lblService, cmbService, lblPrice, txtPrice, Gap, Grow(button)});
     lblService->setMinimumWidth(fontMetrics().horizontalAdvance(CaptionOf(kRowOfTwoDigits)));
     OnLostFocus(cmbService, &ServiceRow::SaveService);
     OnLostFocus(txtPrice, &ServiceRow::txtPrice_LostFocus);

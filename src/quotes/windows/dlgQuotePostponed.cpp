@@ -14,7 +14,7 @@ QDate dlgQuotePostponed::GetDate(QDate proposal)
 
 dlgQuotePostponed::dlgQuotePostponed() : Form("dlgQuotePostponed", "Quote postponed")
 {
-    SetContents(Column{Label1, calDate, Gap, Row{Stretch, cmdOK, cmdCancel}});
+    SetContents(Column{Label1, calDate, Row{Stretch, cmdOK, cmdCancel}});
     SetPreferredSize(300, 0);
     SetDefaultButton(cmdOK);
     SetCancelButton(cmdCancel);

@@ -50,9 +50,8 @@ void frmQuote::LayOut()
             {fraServices->With(Column{})},
             {lblEmployee, cmbEmployee},
             {"Notes", txtNotes},
-            {"Status", Row{optQuoteNotDone, Gap, optRejected, Gap, optPending, Stretch}},
+            {"Status", Row{optQuoteNotDone, optRejected, optPending, Stretch}},
         },
-        Gap,
         Row{cmdDeleteJob, Stretch, cmdClose},
     });
     AddRow();

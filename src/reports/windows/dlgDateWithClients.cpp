@@ -22,11 +22,10 @@ void dlgDateWithClients::LoadDatesWithClients(Mode mode)
 dlgDateWithClients::dlgDateWithClients(Mode mode) : Form("dlgDateWithClients", "Please select"), mMode(mode)
 {
     SetContents(Column{
-        Row{"&From", dtFrom, Gap, "&To", dtTo, Stretch},
+        Row{"&From", dtFrom, "&To", dtTo, Stretch},
         grdClients,
-        Row{chkTickUntickAll, Gap, chkSummaryOnly, Stretch},
-        fraPaymentOptions->With(
-            Column{Row{optByClient, Gap, optByPaymentDate, Gap, optByAccount, Stretch}, lblNote}),
+        Row{chkTickUntickAll, chkSummaryOnly, Stretch},
+        fraPaymentOptions->With(Column{Row{optByClient, optByPaymentDate, optByAccount, Stretch}, lblNote}),
         Row{Stretch, cmdPreview, cmdCancel},
     });
     SetPreferredSize(540, 600);

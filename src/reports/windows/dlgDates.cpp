@@ -12,7 +12,7 @@ namespace duzo::reports {
 dlgDates::dlgDates() : Form("dlgDates", "Select date range")
 {
     SetContents(Column{
-        Group{"Period", Row{"&From", dtFrom, Gap, "&To", dtTo}},
+        Group{"Period", Row{"&From", dtFrom, "&To", dtTo}},
         Row{Stretch, cmdOK, cmdCancel},
     });
     SetDefaultButton(cmdOK);

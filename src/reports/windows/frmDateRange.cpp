@@ -17,7 +17,7 @@ frmDateRange::frmDateRange() : Form("frmDateRange", "Date Range")
 {
     SetContents(Column{
         lblCaption,
-        Row{"&From", dtFrom, Gap, "&To", dtTo},
+        Row{"&From", dtFrom, "&To", dtTo},
         Row{Stretch, cmdOK, cmdCancel},
     });
     SetDefaultButton(cmdOK);

@@ -22,8 +22,8 @@ ListItems ZoomChoices()
 frmReportViewer::frmReportViewer() : Form("frmReportViewer", "Report Preview")
 {
     SetContents(Column{
-        Row{cmdPrint, Gap, cmdFirstPage, cmdPreviousPage, lblPage, cmdNextPage, cmdLastPage, Gap, "&Zoom",
-            cmbZoom, Stretch, cmdEmailFileAsAttachment, cmdClose},
+        Row{cmdPrint, Gap, cmdFirstPage, cmdPreviousPage, lblPage, cmdNextPage, cmdLastPage, "&Zoom", cmbZoom,
+            Stretch, cmdEmailFileAsAttachment, cmdClose},
         Grow(pvwDocument),
         lblNote,
     });

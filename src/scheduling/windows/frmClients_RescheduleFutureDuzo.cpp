@@ -27,7 +27,7 @@ frmClients_RescheduleFutureDuzo::frmClients_RescheduleFutureDuzo(ClientID client
     : Form("frmClients_RescheduleFutureDuzo", "Reschedule future jobs"), mClientID(client)
 {
     SetContents(Column{
-        "Note: Please type in the Frequency and Start date for new schedule",
+        Hint("Note: Please type in the Frequency and Start date for new schedule"),
         grdServices,
         Row{Stretch, cmdReschedule, cmdCancel},
     });

@@ -34,9 +34,9 @@ frmHoliday::frmHoliday() : Form("frmHoliday", "Holiday")
         fgHoliday,
         Group{"Details",
               Column{
-                  Fields{{"Day/Month", Row{txtDayMonth, Gap, "Year", txtYear, Gap, chkRecurring, Stretch}},
+                  Fields{{"Day/Month", Row{txtDayMonth, "Year", txtYear, chkRecurring, Stretch}},
                          {"Holiday", txtHoliday}},
-                  Row{Stretch, cmdInsert, cmdUpdate, cmdDelete, cmdCancel},
+                  Row{cmdInsert, cmdUpdate, cmdDelete, cmdCancel},
               }},
         Row{Stretch, cmdClose},
     });

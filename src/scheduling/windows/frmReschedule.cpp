@@ -8,7 +8,6 @@ frmReschedule::frmReschedule() : Form("frmReschedule", "Reschedule")
 {
     SetContents(Column{
         Row{Image1, Gap, Grow(Label1)},
-        Gap,
         Row{Stretch, cmdRecreate, cmdCancel},
     });
     SetPreferredSize(460, 0);

@@ -13,10 +13,9 @@ frmSuburb_Position::frmSuburb_Position() : Form("frmSuburb_Position", "Suburb se
 {
     SetContents(Column{
         Hint("To sort the suburbs, just click and drag them to where you want them to be..."),
-        Row{
-            Grow(Column{grdSuburbList, lblCount}),
-            Column{cmdAcquireSuburbsFromClient, cmdRefresh, cmdRemove, Stretch, cmdClose},
-        },
+        grdSuburbList,
+        Row{Stretch, lblCount},
+        Row{cmdAcquireSuburbsFromClient, cmdRefresh, cmdRemove, Gap, Stretch, cmdClose},
     });
     grdSuburbList->SetSortable(false);
     grdSuburbList->SetRowsMovable(true);

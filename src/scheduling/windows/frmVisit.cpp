@@ -22,7 +22,7 @@ frmVisit::frmVisit(DiaryID visit, ClientID client) : Form("frmVisit", "Visit"), 
             {lblEmployee, cmbEmployee},
             {Gap, txtNotes},
         },
-        Group{"Status", Row{optNotDone, Gap, optDone, Gap, optCancelled}},
+        Group{"Status", Row{optNotDone, optDone, optCancelled}},
         Row{cmdDelete, Stretch, cmdSaveAndClose, cmdClose},
     });
     txtPurpose->SetMaxLength(50);

@@ -80,7 +80,7 @@ LookupWindow::LookupWindow(const QString& name, const QString& caption, const QS
 
 void LookupWindow::Host(LookupEditor* editor, const Item& commands)
 {
-    SetContents(Column{editor, Gap, Row{commands, Stretch, cmdClose}});
+    SetContents(Column{editor, Row{commands, Stretch, cmdClose}});
     editor->LoadList();
 }
 

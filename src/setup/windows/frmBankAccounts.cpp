@@ -15,14 +15,13 @@ public:
                        })
     {
         SetContents(Column{
+            Hint("Click to select an item..."),
+            fgList,
             Fields{
                 {"Bank Account Name", txtBankAccountName},
                 {"Bank Account No.", txtBankAccountNo},
             },
             ButtonRow(),
-            Gap,
-            Hint("Click to select an item..."),
-            fgList,
         });
         cmdCancel->setEnabled(false);
     }

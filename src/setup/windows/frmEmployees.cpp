@@ -16,7 +16,6 @@ frmEmployees::frmEmployees() : Form("frmEmployees", "Employees")
         Hint("Please click to select..."),
         lstEmployees,
         Row{"Employee name", txtNewPerson, cmdAdd},
-        Gap,
         Row{cmdRemove, Hint("Remove the selected person"), cmdClose},
     });
     SetPreferredSize(480, 400);

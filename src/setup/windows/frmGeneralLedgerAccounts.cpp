@@ -100,7 +100,6 @@ frmGeneralLedgerAccounts::frmGeneralLedgerAccounts()
     SetContents(Column{
         Hint("Please click on the list to select an item that you want to update or delete."),
         ssTab->AddPage("Revenue", revenue)->AddPage("Expense", expense),
-        Gap,
         Row{Stretch, cmdClose},
     });
     SetPreferredSize(540, 540);

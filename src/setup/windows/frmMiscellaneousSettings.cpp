@@ -57,12 +57,11 @@ void frmMiscellaneousSettings::LayOut()
         },
         Group{"Email options",
               Column{
-                  Row{optVBSendMail, optMAPI, Gap, lblCCEmailAddress, txtCCEmailAddress},
+                  Row{optVBSendMail, optMAPI, lblCCEmailAddress, txtCCEmailAddress},
                   lblDefaultEmailMessage,
                   txtDefaultEmailMessage,
               }},
         Row{lblAdobePath, txtAdobePath},
-        Gap,
         Row{Stretch, cmdCloseAndSave, cmdCancel},
     });
     KeepRoomWhenHidden(lblCCEmailAddress);

@@ -14,8 +14,8 @@ public:
     {
         SetContents(Column{
             Hint("The ff. methods of payment will be listed throughout the program:"),
-            fgList,
             Hint("Double-click to select..."),
+            fgList,
             Fields{{"Payment method", txtPaymentMethod}},
             ButtonRow(),
         });

@@ -13,7 +13,6 @@ dlgVerifyFSECode::dlgVerifyFSECode() : Form("dlgVerifyFSECode", "Log into XRV 4"
                   "Please enter your user name and password for Kestros Online, and click 'Log in'.",
                   LabelStyle::Wrapping),
         Fields{{"&User name", txtUserName}, {"&Password", txtPassword}},
-        Gap,
         Row{Stretch, cmdLogin, cmdCancel},
     });
     SetPreferredSize(380, 0);
