@@ -85,8 +85,12 @@ void GridHeader::SetActiveColumn(std::optional<int> column)
 void GridHeader::Measure()
 {
     mNeeds.clear();
-    for (int column = 0; column < mModel.columnCount(); ++column)
+    for (int column = 0; column < mModel.columnCount(); ++column) {
         mNeeds.push_back(NeedOf(column));
+        // A column that was narrowed before it got its buttons could not be widened again.
+        if (!mModel.ColumnAt(column).buttons.empty())
+            mUserWidths.erase(column);
+    }
     ShareOut(mRoom);
 }
 
