@@ -16,6 +16,7 @@ TEST_F(ClientDetails, AClientIsAddedFilledInAndFoundAgain)
 
     const Window window = Menu("Clients", "Add client...");
     EXPECT_EQ(window.Caption(), "Client:  New Client");
+    EXPECT_EQ(window.Focused(), "txtFirstname");
     window.Type("txtFirstname", "Ann");
     window.Type("txtSurname", "O'Lee");
     window.Type("txtStreet", "High St");

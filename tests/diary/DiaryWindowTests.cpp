@@ -1,6 +1,7 @@
 #include "support/documents/Previews.h"
 #include "support/harness/Harness.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace duzo::diary {
@@ -125,6 +126,18 @@ TEST_F(DiaryWindow, ARowButtonActsOnItsOwnRowAndOnTheBalance)
     const Window diary = schedule.PressButton(2, "cmdCancelled");
     EXPECT_EQ(diary.Text("txtTotalAmountOfDuzo"), "$100.00");
     EXPECT_EQ(AmountOwing(clients[2]), 0_dollars);
+}
+
+TEST_F(DiaryWindow, SpaceOffersTheRowsButtonsFromAnyColumn)
+{
+    OpenSchedule().Select(1).Press(Qt::Key_Space);
+    Do([] {
+        QWidget* offer = QApplication::activePopupWidget();
+        ASSERT_TRUE(offer);
+        QTest::keyClick(offer, Qt::Key_Down);
+        QTest::keyClick(offer, Qt::Key_Return);
+    });
+    EXPECT_EQ(StoredFor(jobs[1], "Status").Text(), "JD");
 }
 
 TEST_F(DiaryWindow, UnpaidTakesAJobOffItsPaymentOnlyOnYes)

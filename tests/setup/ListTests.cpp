@@ -26,6 +26,16 @@ TEST_F(SetupLists, ThePickerGivesTheMethodPickedOrElseTheOneGiven)
     EXPECT_EQ(picked, "BARTER");
 }
 
+TEST_F(SetupLists, AnEmptyListIsFilledAndLeftWithoutTheMouse)
+{
+    const Window services = Menu("Setup", "Services");
+    EXPECT_EQ(services.Focused(), "txtService");
+    services.Type("txtService", "Mowing").Type("txtServiceCode", "M").Click("cmdInsert");
+    EXPECT_EQ(services.Focused(), "txtService");
+    services.Press(Qt::Key_Escape);
+    EXPECT_FALSE(services.IsOpen());
+}
+
 TEST_F(SetupLists, RenamingTheTaxOfTheBusinesssCountryTakesEffectAtOnce)
 {
     const Window countries = Menu("Setup", "Miscellaneous lists", "Countries");

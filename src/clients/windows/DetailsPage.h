@@ -15,6 +15,7 @@ public:
     PersonalDetails Details() const;
     /// Says what is missing, and goes there.
     bool OKToSave();
+    void GoToName() { SetFocus(txtFirstname); }
 
     Event<void()> StatusChosen{this, "StatusChosen"};
     Event<void()> DisplayNameChanged{this, "DisplayNameChanged"};

@@ -65,7 +65,11 @@ void frmClients::OpenShared(ClientID client)
 
 void frmClients::AddClient()
 {
-    Open(AddBlankClient());
+    const ClientID client = AddBlankClient();
+    frmClients& window = Load<frmClients>();
+    window.ShowYourself(client);
+    // In the status list, which comes first, the typing of a name would choose another status.
+    window.mDetails->GoToName();
 }
 
 void frmClients::Refresh(ClientID client)

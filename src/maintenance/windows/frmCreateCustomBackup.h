@@ -17,7 +17,7 @@ private:
     TextBox* txtFilename = new TextBox(this, "txtFilename");
     BackupFolderBox* folder =
         new BackupFolderBox(this, kBackupFolderCaption, FolderChooser::Warning::AtDatabaseFolder);
-    Button* cmdCreateBackup = new Button(this, "cmdCreateBackup", "&Create custom backup now...");
+    Button* cmdCreateBackup = new Button(this, "cmdCreateBackup", "Create custom &backup now...");
     Button* cmdClose = new Button(this, "cmdClose", "&Cancel");
 };
 

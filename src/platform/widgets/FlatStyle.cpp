@@ -233,6 +233,13 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
         label.palette.setBrush(QPalette::ButtonText, label.palette.text());
         return QProxyStyle::drawControl(element, &label, painter, widget);
     }
+    // Alt alone hands the keyboard to the menu bar, which must then show where it is.
+    if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        item && element == CE_MenuBarItem && widget && widget->hasFocus()) {
+        QStyleOptionMenuItem marked = *item;
+        marked.state |= State_Sunken;
+        return QProxyStyle::drawControl(element, &marked, painter, widget);
+    }
     if (element == CE_PushButtonLabel && IsMainButton(*option)) {
         QStyleOptionButton label = *qstyleoption_cast<const QStyleOptionButton*>(option);
         label.palette.setColor(QPalette::ButtonText, Qt::white);

@@ -281,10 +281,17 @@ bool GridInput::PressSpace()
         return Navigate(Qt::Key_Home);
     if (OpenCurrentCell())
         return true;
-    const auto tick = mGrid.TickColumn();
-    if (tick)
+    if (const auto tick = mGrid.TickColumn()) {
         mGrid.mEditor->Begin(*row, *tick);
-    return tick.has_value();
+        return true;
+    }
+    for (const int column : mGrid.ShownColumns()) {
+        if (!mGrid.ColumnAt(column).buttons.empty()) {
+            mGrid.mEditor->OfferButtons(*row, column);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool GridInput::OpenCurrentCell()

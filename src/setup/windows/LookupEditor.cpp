@@ -39,6 +39,7 @@ void LookupEditor::cmdInsert_Click()
         return;
     InsertRecord();
     StartAfresh();
+    GoToFirstField();
 }
 
 void LookupEditor::cmdUpdate_Click()
@@ -71,17 +72,31 @@ void LookupEditor::StartAfresh()
     cmdCancel_Click();
 }
 
+void LookupEditor::Begin()
+{
+    LoadList();
+    if (fgList->RowCount() == 0)
+        GoToFirstField();
+}
+
+void LookupEditor::GoToFirstField()
+{
+    if (auto* field = findChild<QLineEdit*>())
+        SetFocus(field);
+}
+
 LookupWindow::LookupWindow(const QString& name, const QString& caption, const QString& closeCaption)
     : Form(name, caption), cmdClose(new Button(this, "cmdClose", closeCaption))
 {
     SetPreferredSize(480, 460);
+    SetCancelButton(cmdClose);
     OnClick(cmdClose, &Form::Close);
 }
 
 void LookupWindow::Host(LookupEditor* editor, const Item& commands)
 {
     SetContents(Column{editor, Row{commands, Stretch, cmdClose}});
-    editor->LoadList();
+    editor->Begin();
 }
 
 } // namespace duzo::setup

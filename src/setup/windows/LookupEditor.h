@@ -15,6 +15,8 @@ public:
     virtual void LoadList() = 0;
     /// Fills the list and empties the fields.
     void StartAfresh();
+    /// Fills the list. When there is nothing to choose from, typing goes straight into the first field.
+    void Begin();
 
 protected:
     /// The suffix tells the buttons of two editors in one window apart: "cmdInsertRevenue".
@@ -51,6 +53,7 @@ protected:
     Button* cmdCancel;
 
 private:
+    void GoToFirstField();
     void fgList_Click();
     void cmdInsert_Click();
     void cmdUpdate_Click();
