@@ -167,12 +167,16 @@ protected:
     void TheAccountantCalls()
     {
         WorkUntil(kYear.to);
+        const Window diary = Menu("Diary...").Click("optShowDuzoBetween").EnterDate("dtFrom", "2025-07-01");
+        EXPECT_EQ(diary.Click("cmdList").Grid("grdSchedule").RowCount(), std::ssize(ledger.jobs));
+
         EXPECT_THAT(ReportFor(Menu("Reports", "GST"), kYear),
                     AllOf(HasRow({"GST collected", "$3,753.40", "$341.20"}),
                           HasRow({"GST paid", "$1,835.86", "$166.90"}),
                           HasRow({"Net GST payable", "$174.30"})));
+        // Unallocated is what December's round sum held beyond its three jobs.
         EXPECT_THAT(ReportFor(Menu("Reports", "Profit and loss", "With GST"), kYear),
-                    AllOf(HasRow({"Total Revenue", "$3,753.40"}), HasRow({"Equipment", "$1,249.00"}),
+                    AllOf(HasRow({"Unallocated", "$31.65"}), HasRow({"Total Revenue", "$3,753.40"}), HasRow({"Equipment", "$1,249.00"}),
                           HasRow({"Fuel", "$586.86"}), HasRow({"Net Profit", "$1,917.54"})));
         EXPECT_THAT(ReportFor(Menu("Reports", "Profit and loss", "Without GST"), kYear),
                     HasRow({"Net Profit", "$1,743.24"}));
