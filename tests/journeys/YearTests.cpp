@@ -176,8 +176,9 @@ protected:
                           HasRow({"Net GST payable", "$174.30"})));
         // Unallocated is what December's round sum held beyond its three jobs.
         EXPECT_THAT(ReportFor(Menu("Reports", "Profit and loss", "With GST"), kYear),
-                    AllOf(HasRow({"Unallocated", "$31.65"}), HasRow({"Total Revenue", "$3,753.40"}), HasRow({"Equipment", "$1,249.00"}),
-                          HasRow({"Fuel", "$586.86"}), HasRow({"Net Profit", "$1,917.54"})));
+                    AllOf(HasRow({"Unallocated", "$31.65"}), HasRow({"Total Revenue", "$3,753.40"}),
+                          HasRow({"Equipment", "$1,249.00"}), HasRow({"Fuel", "$586.86"}),
+                          HasRow({"Net Profit", "$1,917.54"})));
         EXPECT_THAT(ReportFor(Menu("Reports", "Profit and loss", "Without GST"), kYear),
                     HasRow({"Net Profit", "$1,743.24"}));
         EXPECT_THAT(ReadReport(Menu("Reports", "Debtors/Creditors").Click("cmdPrint")), HasRow({"$97.00"}));
