@@ -33,9 +33,11 @@ const QStringList kHostileDates{
 
 QString Mostly(Dice& dice, const QString& fitting, const QStringList& hostile)
 {
-    if (dice.Percent(70))
+    if (!dice.FeelsHostile())
         return fitting;
-    return dice.OneOf(dice.Percent(75) ? hostile : dice.Percent(50) ? kHostileTexts : kHostileNumbers);
+    return dice.OneOrTheFavourite(dice.Percent(85)   ? hostile
+                                  : dice.Percent(50) ? kHostileTexts
+                                                     : kHostileNumbers);
 }
 
 QString AmountText(Dice& dice)
@@ -58,8 +60,7 @@ bool IsNamedLike(const QWidget& field, const QString& pattern)
 
 QString AnyText(Dice& dice)
 {
-    return dice.Percent(50) ? dice.OneOf(kWords)
-                            : dice.OneOf(dice.Percent(85) ? kHostileTexts : kHostileNumbers);
+    return Mostly(dice, dice.OneOf(kWords), kHostileTexts);
 }
 
 QString WholeNumberText(Dice& dice)

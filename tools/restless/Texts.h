@@ -1,13 +1,11 @@
 #pragma once
 
+#include "Dice.h"
 #include "platform/widgets/GridData.h"
-#include "samplebook/Dice.h"
 
 // What the user types. Most of it suits its field, or no record would ever be saved; the rest is hostile.
 
 namespace duzo::restless {
-
-using samplebook::Dice;
 
 QString AnyText(Dice& dice);
 QString WholeNumberText(Dice& dice);

@@ -10,12 +10,6 @@
 namespace duzo::restless {
 namespace {
 
-/// A move loses its appeal as it is repeated.
-int AppealOf(const Move& move, int timesMade)
-{
-    return move.weight * (move.leaves ? 6 : std::max(1, 24 / (2 + timesMade)));
-}
-
 /// Most windows, and most of the money, lie behind a few menu items.
 int WeightOf(const QAction& command)
 {
@@ -78,12 +72,22 @@ Moves User::MainWindowMoves()
     };
 }
 
+// Each round has its own likings, so that some go far down roads that are long. Repeating dulls them.
+int User::AppealOf(const Move& move)
+{
+    if (move.leaves)
+        return move.weight * 12;
+    if (!mLikings.contains(move.name))
+        mLikings[move.name] = mDice.OneOf(std::array{6, 24, 24, 24, 160});
+    return move.weight * std::max(1, mLikings[move.name] * 2 / (4 + mTimesMade.value(move.name)));
+}
+
 void User::MakeOneOf(const Moves& moves)
 {
     std::vector<int> limits;
     int total = 0;
     for (const Move& move : moves)
-        limits.push_back(total += AppealOf(move, mTimesMade.value(move.name)));
+        limits.push_back(total += AppealOf(move));
     const Move& move = moves[std::ranges::lower_bound(limits, mDice.Between(1, total)) - limits.begin()];
     ++mTimesMade[move.name];
     move.make();

@@ -16,6 +16,7 @@ private:
     Moves MainWindowMoves();
     /// Counts one more step in the window, and gives its count.
     int StayIn(const QString& window);
+    int AppealOf(const Move& move);
     void MakeOneOf(const Moves& moves);
     void UseMenus();
     void TurnToAnyWindow();
@@ -24,6 +25,7 @@ private:
     Dice& mDice;
     Harness& mHarness;
     QHash<QString, int> mTimesMade;
+    QHash<QString, int> mLikings;
     /// The steps taken in each window that is open.
     std::map<QString, int> mStays;
 };
