@@ -176,6 +176,14 @@ TEST(Document, PaperAndExportedFileHoldWhatThePreviewShows)
     ExpectSameOnPaperAndInFile(document, ToRtf(document));
 }
 
+TEST(Document, OnlyTheChosenPagesArePrinted)
+{
+    const Document document = NumberedRows(300);
+    ASSERT_GT(document.PageCount(), 3);
+
+    EXPECT_EQ(PrintedPages(document, QPageRanges::fromString("2-3")), PrintedPages(document).mid(1, 2));
+}
+
 TEST(Rtf, EscapesMarkupLineBreaksAndAllBeyondAscii)
 {
     EXPECT_EQ(EscapeRtf(QString::fromUtf8("\\{é€}\r\n😀")).toStdString(),

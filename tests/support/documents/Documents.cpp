@@ -98,12 +98,13 @@ QString ReadRtf(const QByteArray& rtf)
     return QTextDocumentFragment::fromHtml(OutputOf("unrtf", {"--html", "--nopict", path})).toPlainText();
 }
 
-QStringList PrintedPages(const Document& document)
+QStringList PrintedPages(const Document& document, const QPageRanges& chosen)
 {
     const QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFileName(folder.filePath("printed.pdf"));
     SetUpPrinter(printer, document);
+    printer.setPageRanges(chosen);
     PrintPages(printer, document);
     QStringList pages = OutputOf("pdftotext", {"-raw", printer.outputFileName(), "-"}).split(u'\f');
     pages.removeLast();

@@ -3,6 +3,8 @@
 #include "platform/paper/windows/Printing.h"
 #include "support/sandbox/Printers.h"
 
+#include <QPageRanges>
+
 namespace duzo {
 
 /// Every row of every table, headers included, as its visible cells joined by "|", with "\n" for
@@ -15,7 +17,7 @@ QStringList TextsOn(const Page& page);
 /// A rich-text file as an independent reader sees it.
 QString ReadRtf(const QByteArray& rtf);
 /// The text of each page of the document printed to a PDF file, as an independent reader sees it.
-QStringList PrintedPages(const Document& document);
+QStringList PrintedPages(const Document& document, const QPageRanges& chosen = {});
 
 /// Fails the test unless the printed pages and the exported file hold the text of the preview.
 void ExpectSameOnPaperAndInFile(const Document& document, const QByteArray& rtf);

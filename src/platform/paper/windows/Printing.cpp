@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -27,11 +28,30 @@ void Require(bool printed)
         throw Failure("The document could not be printed.");
 }
 
-bool AskForPrinter(QPrinter& printer)
+/// The dialog leaves "from ... to" to us, but also hands a typed list of pages to the print system, and they
+/// must not be picked twice.
+bool PrintSystemPicksPages(const QPrinter& printer)
+{
+    constexpr auto kCupsOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+    return printer.printEngine()->property(kCupsOptions).toStringList().contains("page-ranges");
+}
+
+std::vector<const Page*> ChosenPages(const QPrinter& printer, const Document& document)
+{
+    const QPageRanges ranges = printer.pageRanges();
+    const bool takesAll = ranges.isEmpty() || PrintSystemPicksPages(printer);
+    std::vector<const Page*> chosen;
+    for (int number = 1; number <= document.PageCount(); ++number) {
+        if (takesAll || ranges.contains(number))
+            chosen.push_back(&document.Pages()[number - 1]);
+    }
+    return chosen;
+}
+
+bool AskForPrinter(QPrinter& printer, int pageCount)
 {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
-    // Pages are picked by the print system; picked here too, they would be picked twice.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setMinMax(1, pageCount);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -41,7 +61,7 @@ void PrintOnPaper(const Document& document, const QString& name, PrinterChoice c
     printer.setDocName(name);
     SetUpPrinter(printer, document);
     const bool isSettled = choice == PrinterChoice::Default && !QPrinterInfo::defaultPrinter().isNull();
-    if (isSettled || AskForPrinter(printer))
+    if (isSettled || AskForPrinter(printer, document.PageCount()))
         PrintPages(printer, document);
 }
 
@@ -68,10 +88,11 @@ void PrintPages(QPrinter& printer, const Document& document)
     Require(painter.begin(&printer));
     const double scale = DotsPerTwip(printer, document.SheetSize());
     painter.scale(scale, scale);
-    for (const Page& page : document.Pages()) {
-        if (&page != &document.Pages().front())
+    const std::vector<const Page*> pages = ChosenPages(printer, document);
+    for (const Page* page : pages) {
+        if (page != pages.front())
             Require(printer.newPage());
-        PaintPage(painter, page);
+        PaintPage(painter, *page);
     }
     Require(painter.end());
 }

@@ -16,7 +16,7 @@ extern Seam<void(const Document&, const QString& name, PrinterChoice)> PrintDocu
 
 /// Sets a printer's paper and orientation to the document's.
 void SetUpPrinter(QPrinter& printer, const Document& document);
-/// Prints every page, made smaller if the printer's paper has been changed to a smaller one.
+/// Prints the pages chosen on the printer, made smaller if its paper has been changed to a smaller one.
 void PrintPages(QPrinter& printer, const Document& document);
 
 } // namespace duzo
