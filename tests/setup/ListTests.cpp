@@ -32,7 +32,7 @@ TEST_F(SetupLists, AnEmptyListIsFilledAndLeftWithoutTheMouse)
     EXPECT_EQ(services.Focused(), "txtService");
     services.Type("txtService", "Mowing").Type("txtServiceCode", "M").Click("cmdInsert");
     EXPECT_EQ(services.Focused(), "txtService");
-    services.Press(Qt::Key_Escape);
+    services.Press(Qt::Key_C, Qt::AltModifier);
     EXPECT_FALSE(services.IsOpen());
 }
 

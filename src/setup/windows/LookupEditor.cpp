@@ -89,7 +89,6 @@ LookupWindow::LookupWindow(const QString& name, const QString& caption, const QS
     : Form(name, caption), cmdClose(new Button(this, "cmdClose", closeCaption))
 {
     SetPreferredSize(480, 460);
-    SetCancelButton(cmdClose);
     OnClick(cmdClose, &Form::Close);
 }
 

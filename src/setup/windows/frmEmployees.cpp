@@ -24,7 +24,6 @@ frmEmployees::frmEmployees() : Form("frmEmployees", "Employees")
     On(lstEmployees->CurrentRowChanged, &frmEmployees::lstEmployees_Click);
     OnClick(cmdAdd, &frmEmployees::cmdAdd_Click);
     OnClick(cmdRemove, &frmEmployees::cmdRemove_Click);
-    SetCancelButton(cmdClose);
     OnClick(cmdClose, &Form::Close);
     LoadEmployees();
 }
