@@ -176,6 +176,8 @@ QStringList Download::Copy(DownloadChoices choices)
         clients = ExecuteKWS("CopyClients", {{"BusinessID", mFSEID.value()}});
 
     Omissions omissions;
+    if (choices.services && !services)
+        omissions.Note("The services were left out: Kestro's Online has no service group for you.");
     Transaction transaction;
     if (details)
         CopyPersonalDetails(*details, omissions);

@@ -87,6 +87,16 @@ TEST_F(Downloading, WhateverStopsItLeavesTheDataAndTheWindow)
                 ElementsAre("Earlier|Mowing|-"));
 }
 
+TEST_F(Downloading, SaysSoWhenThereIsNoServiceGroupToFetchServicesFor)
+{
+    server.Answer("KestrosDuzo/GetBasicData", Reply::Rows({{{"FSE_ID", "4021"}, {"Service_Group_ID", ""}}}));
+
+    EXPECT_TRUE(Start().IsOpen());
+    EXPECT_THAT(ReadError(), Says("The services were left out"));
+    EXPECT_THAT(Rows("SELECT Service FROM Services"), ElementsAre("Mowing"));
+    EXPECT_EQ(CountRows("Clients"), 3);
+}
+
 TEST_F(Downloading, BadRowsAreReportedAndCancelledClientsStayCancelled)
 {
     server.Answer(
