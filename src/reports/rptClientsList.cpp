@@ -98,7 +98,7 @@ void PrintClientsListByStatus(Report& report, ClientGroup group)
     StoreHeadings(document, "List Of Clients (By Status)");
     document.StartTable(
         {LeftColumn(2_in), LeftColumn(2_in), LeftColumn(1_in), LeftColumn(1.5_in), RightColumn(0.75_in)});
-    document.AddRow({"Client", "Address", "Phone", "Service", "Price"}).Bold();
+    document.AddRow({"Client", "Address", "Phone", "Service", "Price"}).AsTitles();
     FinishList(document, ClientLines(group, "Clients.Status"), {StatusOf, CellsByStatus, CellAlign::Right});
 }
 
@@ -108,7 +108,7 @@ void PrintClientsListBySuburb(Report& report, ClientGroup group)
     StoreHeadings(document, "List Of Clients (By Suburb)");
     document.StartTable({LeftColumn(1.5_in), LeftColumn(1_in), LeftColumn(1.5_in), LeftColumn(1_in),
                          LeftColumn(1.5_in), RightColumn(0.75_in)});
-    document.SetHeaderRow({"Client", "Status", "Address", "Phone", "Service", "Price"}).Bold();
+    document.SetHeaderRow({"Client", "Status", "Address", "Phone", "Service", "Price"}).AsTitles();
     FinishList(document, ClientLines(group, "Suburb, Post_Code"), {SuburbOf, CellsBySuburb, CellAlign::Left});
 }
 

@@ -173,7 +173,7 @@ void PrintDiary(Report& report, DateRange period, EmployeeID employee, DiaryOrde
     document
         .SetHeaderRow({"Client/Phone/Address/Map", "Client Notes/Visits",
                        "Services/Amount/Frequency\n/Status/Job Notes", "Owing/\nResult"})
-        .Bold()
+        .AsTitles()
         .Align(CellAlign::Centre);
     for (const Records& section : sections) {
         if (&section != &sections.front())

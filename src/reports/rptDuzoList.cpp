@@ -22,7 +22,7 @@ void PrintDuzoList(Report& report, DateRange period)
     StoreHeadings(document, "List Of Duzo from " + PeriodText(period));
     document.StartTable({LeftColumn(1.5_in), LeftColumn(1.75_in), LeftColumn(1_in), LeftColumn(1_in),
                          LeftColumn(1_in), RightColumn(1_in)});
-    document.AddRow({"Client", "Address", "Phone", "Job status", "Job Description", "Price"}).Bold();
+    document.AddRow({"Client", "Address", "Phone", "Job status", "Job Description", "Price"}).AsTitles();
     AddEntriesByDay(document, EntriesByDay(period, kUncancelledJobs), JobCells);
     document.EndTable();
     StoreBreak(document);

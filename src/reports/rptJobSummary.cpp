@@ -49,7 +49,7 @@ void PrintJobSummary(Report& report, DateRange period, bool showDetails)
     Document& document = StartDocument(report, "Job Summary.doc", "Job Summary");
     StoreHeadings(document, "Job Summary " + PeriodText(period));
     document.StartTable({LeftColumn(3_in), RightColumn(2_in), RightColumn(2_in)});
-    document.AddRow({"Service", "Price", TaxIncludedTitle()}).Bold();
+    document.AddRow({"Service", "Price", TaxIncludedTitle()}).AsTitles();
 
     const RecordSet lines = ServiceLines(period);
     const std::vector<Records> days = GroupBy(lines, "Schedule_Date");

@@ -22,7 +22,7 @@ void PrintOverdueDuzo(Report& report, DateRange period)
     StoreHeadings(document, "List Of Overdue Duzo from " + PeriodText(period));
     document.StartTable(
         {LeftColumn(2_in), LeftColumn(2_in), LeftColumn(1_in), LeftColumn(1.25_in), RightColumn(1_in)});
-    document.AddRow({"Client", "Address", "Phone", "Job Description", "Price"}).Bold();
+    document.AddRow({"Client", "Address", "Phone", "Job Description", "Price"}).AsTitles();
     AddEntriesByDay(document, EntriesByDay(period, kOpenEntries), EntryCells);
     document.EndTable();
     StoreBreak(document);

@@ -48,7 +48,7 @@ void PrintWorkDoneForClients(Report& report, DateRange period, bool summaryOnly)
     document.StartTable({LeftColumn(1.5_in), LeftColumn(1_in), LeftColumn(1.5_in), LeftColumn(1.25_in),
                          RightColumn(1.25_in), RightColumn(0.75_in)});
     document.AddRow({"Client", "Schedule date", "Job Description", "Status", "Price", TaxIncludedTitle()})
-        .Bold();
+        .AsTitles();
 
     const RecordSet lines = DoneServiceLines(period);
     const std::vector<Records> clients = GroupBy(lines, "Client_ID");

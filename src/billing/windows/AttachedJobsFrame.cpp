@@ -20,7 +20,7 @@ AttachedJobsFrame::AttachedJobsFrame(QWidget* parent)
     auto* lblTotalGSTInc = new Label(this, "lblTotalGSTInc", "Total " + gTaxName + " Inc.");
     With(Column{
         fgDuzo,
-        Row{cmdShowListOfDuzo, cmdRemoveJob, Stretch, "Total amount", txtInvoiceAmount, Gap, lblTotalGSTInc,
+        Row{cmdShowListOfDuzo, cmdRemoveJob, Stretch, "Total amount", txtInvoiceAmount, lblTotalGSTInc,
             txtGSTIncluded},
     });
 }

@@ -8,6 +8,7 @@
 #include "core/windows/Questions.h"
 #include "core/windows/TypedAmounts.h"
 #include "platform/widgets/Refit.h"
+#include "platform/widgets/LineUp.h"
 
 namespace duzo::billing {
 
@@ -53,7 +54,8 @@ void frmPayments::LayOut()
     fraCheque->hide();
     if (mPaymentForDiaryID)
         fraJobs->hide();
-    SetPreferredSize(700, 0);
+    LineUpFields({fraPaymentDetails, fraCheque});
+SetPreferredSize(700, 0);
     SetCancelButton(cmdCancel);
 }
 

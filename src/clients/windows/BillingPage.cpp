@@ -3,6 +3,7 @@
 #include "clients/modClientLists.h"
 #include "clients/windows/frmNewBillingAddress.h"
 #include "core/Statuses.h"
+#include "platform/widgets/LineUp.h"
 
 #include <QScopedValueRollback>
 
@@ -44,7 +45,8 @@ void BillingPage::LayOut()
         {"Work cover", Row{cmbWorkCoverLabel, txtClaimNumber, Stretch}},
         {Gap, Hint("(for work cover clients only - this number goes on the invoice)")},
     });
-    SetContents(Column{
+    LineUpFields({fraBillSameAddress, fraBillExistingAddress});
+SetContents(Column{
         Row{optBillSameAddress, optBillExistingAddress, optBillNewAddress},
         fraBillSameAddress,
         fraBillExistingAddress,

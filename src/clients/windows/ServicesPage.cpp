@@ -47,7 +47,7 @@ void ServicesPage::LayOut()
     cmdReSchedule->setFont(bold);
 
     fraDiffSchedule->With(Fields{
-        {"Job type", Row{cmbJobType, Gap, lblFrequency, cmbFrequency, Stretch}},
+        {"Job type", Row{cmbJobType, lblFrequency, cmbFrequency, Stretch}},
         {"Employee", cmbEmployee},
         {"Start date (Base date)", dtpServiceNextVisit},
     });

@@ -56,11 +56,12 @@ TableRow& TableRow::Colour(const QColor& colour, ColumnRange columns)
     return *this;
 }
 
-TableRow& TableRow::Shade(const QColor& colour, ColumnRange columns)
+TableRow& TableRow::AsTitles()
 {
-    for (TableCell& cell : CellsIn(cells, columns))
-        cell.shading = colour;
-    return *this;
+    constexpr QColor kBand(0xEE, 0xEE, 0xEE);
+    for (TableCell& cell : cells)
+        cell.shading = kBand;
+    return Bold();
 }
 
 TableRow& TableRow::Span(int column, int count)

@@ -67,7 +67,8 @@ struct TableRow {
     TableRow& Align(CellAlign align, ColumnRange columns = {});
     TableRow& FontSize(double points, ColumnRange columns = {});
     TableRow& Colour(const QColor& colour, ColumnRange columns = {});
-    TableRow& Shade(const QColor& colour, ColumnRange columns = {});
+    /// For the titles of the columns: bold, on a grey band.
+    TableRow& AsTitles();
     /// Lets a cell cover `count` columns, as far as there are any. The texts of the covered cells
     /// are left out; those after them stay in their own columns.
     TableRow& Span(int column, int count);

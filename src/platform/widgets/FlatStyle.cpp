@@ -351,7 +351,18 @@ int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     case PM_ExclusiveIndicatorHeight:
     case PM_TabCloseIndicatorWidth:
     case PM_TabCloseIndicatorHeight:
+    case PM_ListViewIconSize:
         return 16;
+    case PM_MessageBoxIconSize:
+        return 36;
+    case PM_LayoutLeftMargin: // these are left to the style only by Qt's own dialogs
+    case PM_LayoutTopMargin:
+    case PM_LayoutRightMargin:
+    case PM_LayoutBottomMargin:
+        return widget && widget->isWindow() ? Look::kWindowMargin : QProxyStyle::pixelMetric(metric, option, widget);
+    case PM_LayoutHorizontalSpacing:
+    case PM_LayoutVerticalSpacing:
+        return Look::kSpacing;
     case PM_CheckBoxLabelSpacing:
     case PM_RadioButtonLabelSpacing:
         return 7;

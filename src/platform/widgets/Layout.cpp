@@ -20,11 +20,11 @@ void LiftLabel(QWidget* widget, QLayout* layout)
 }
 
 /// It stands a little apart from the field on its left, so that a label is seen to belong to its own.
-bool BeginsAField(const QWidget* widget)
+bool BeginsAField(const QWidget* widget, const QWidget* next)
 {
-    const auto* label = qobject_cast<const QLabel*>(widget);
-    return (label && label->buddy()) || qobject_cast<const QCheckBox*>(widget) ||
-           qobject_cast<const QRadioButton*>(widget);
+    if (qobject_cast<const QLabel*>(widget))
+        return next && !qobject_cast<const QPushButton*>(next);
+    return qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
 }
 
 } // namespace
@@ -67,7 +67,8 @@ QLayout* Item::Box(Qt::Orientation direction, std::initializer_list<Item> items)
     PairLabels(items);
     for (const Item& item : items) {
         QLayoutItem* last = box->itemAt(box->count() - 1);
-        if (across && BeginsAField(item.mWidget) && last && !last->spacerItem())
+        const QWidget* next = &item + 1 == items.end() ? nullptr : (&item + 1)->FirstWidget();
+        if (across && last && !last->spacerItem() && BeginsAField(item.mWidget, next))
             box->addSpacing(Look::kSpacing);
         if (item.mWidget)
             box->addWidget(item.mWidget, item.mShare);

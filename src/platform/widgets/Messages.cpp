@@ -2,7 +2,6 @@
 
 #include "platform/widgets/BusyPointer.h"
 #include "platform/widgets/Focus.h"
-#include "platform/widgets/Look.h"
 #include "platform/widgets/TitleWidth.h"
 
 #include <QApplication>
@@ -70,7 +69,6 @@ void MakeRoomForTitle(QMessageBox& box)
 void GiveRoom(QMessageBox& box)
 {
     constexpr int kLeastLines = 22;
-    box.layout()->setContentsMargins(QMargins() + Look::kWindowMargin);
     if (auto* table = qobject_cast<QGridLayout*>(box.layout())) {
         const int width = std::max(TitleWidth(box), kLeastLines * box.fontMetrics().height());
         table->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), table->rowCount(),

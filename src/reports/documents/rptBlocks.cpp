@@ -13,7 +13,6 @@ namespace {
 constexpr QRect kLogoBox(900, 725, 2200, 1500);
 /// A heading, the column titles, a client's name and address, and a line.
 constexpr Twips kStartOfSection = 1.25_in;
-constexpr QRgb kTitleShade = 0xFFEEEEEE;
 
 QString LineOf(const QString& label, const QString& detail)
 {
@@ -71,7 +70,7 @@ void PrintSectionHeading(Document& document, const QString& text)
 void StartList(Document& document, std::vector<TableColumn> columns, const QStringList& titles)
 {
     StartBlock(document, TableBorder::EveryCell, std::move(columns));
-    document.AddRow(titles).Bold().Shade(QColor(kTitleShade)).KeepWithNext();
+    document.AddRow(titles).AsTitles().KeepWithNext();
 }
 
 QStringList WithCharge(QStringList cells, const Charge& charge)

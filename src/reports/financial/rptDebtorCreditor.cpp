@@ -43,7 +43,7 @@ void AddList(Document& document, const QString& heading, const RecordSet& payers
     StoreSubHeading(document, heading);
     document.StartTable({LeftColumn(1.75_in), LeftColumn(2.35_in), LeftColumn(0.95_in), RightColumn(1_in),
                          RightColumn(1.2_in)});
-    document.SetHeaderRow({"Client", "Address", "Phone", "Amount owing", "# of days as debtor"}).Bold();
+    document.SetHeaderRow({"Client", "Address", "Phone", "Amount owing", "# of days as debtor"}).AsTitles();
     for (const Record& payer : payers)
         document.AddRow({payer["Display_Name"].Text(), AddressLine(payer), payer["Phone_1"].Text(),
                          AmountText(payer["Owing"]), DaysAsDebtor(payer)});

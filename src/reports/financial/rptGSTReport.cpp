@@ -21,7 +21,7 @@ void PrintGSTReport(Report& report, DateRange period)
     Document& document = StartDocument(report, "GST Report.doc", tax + " Report");
     StoreHeadings(document, tax + " Report from " + PeriodText(period) + '\n' + AccountingMethodLine());
     document.StartTable({LeftColumn(3.75_in), RightColumn(1.75_in), RightColumn(1.75_in)});
-    document.AddRow({"", "Amount with " + tax, tax}).Bold();
+    document.AddRow({"", "Amount with " + tax, tax}).AsTitles();
 
     const TaxedAmount sales = RevenueIn(period).total;
     const TaxedAmount purchases = ExpensesIn(period).total;

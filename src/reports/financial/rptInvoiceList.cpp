@@ -47,7 +47,7 @@ void PrintInvoiceList(Report& report, DateRange period, InvoiceListOrder order)
     document.StartTable({LeftColumn(0.75_in), LeftColumn(1.9_in), LeftColumn(0.85_in), LeftColumn(2_in),
                          RightColumn(0.95_in), RightColumn(0.8_in)});
     document.SetHeaderRow({"Invoice no.", "Client", "Date", "Description", "Amount", TaxIncludedTitle()})
-        .Bold();
+        .AsTitles();
 
     const RecordSet invoices = InvoicesGenerated(period, order);
     for (const Record& invoice : invoices)

@@ -45,7 +45,7 @@ Money AddCheques(Document& document, BankingID banking)
                    "WHERE Banking_ID = ? AND Payment_Method = ? ORDER BY Payment_Date, Payment_ID",
                    banking, PaymentMethod::Cheque);
     AddGroupHeading(document, "Cheques");
-    document.AddRow({"Cheque number", "Bank", "Branch", "Account name", "Amount"}).Bold().KeepWithNext();
+    document.AddRow({"Cheque number", "Bank", "Branch", "Account name", "Amount"}).AsTitles().KeepWithNext();
     for (const Record& cheque : cheques)
         document.AddRow({cheque["Cheque_Number"].Text(), cheque["Bank"].Text(), cheque["Bank_Branch"].Text(),
                          cheque["Bank_Account_Name"].Text(), AmountText(cheque["Amount"])});

@@ -77,7 +77,7 @@ void PrintPayments(Report& report, DateRange period, PaymentOrder order, bool su
     StoreHeadings(document, "Payments received from " + PeriodText(period) + '\n' + grouping.orderLine);
     document.StartTable({LeftColumn(1_in), LeftColumn(2.75_in), LeftColumn(1.25_in), RightColumn(1.25_in),
                          RightColumn(1_in)});
-    document.SetHeaderRow({"Date", "Client", "Method", "Amount", TaxIncludedTitle()}).Bold();
+    document.SetHeaderRow({"Date", "Client", "Method", "Amount", TaxIncludedTitle()}).AsTitles();
 
     const RecordSet payments = ExecuteSQL(grouping.query, period.from, EndOfDay(period.to));
     for (const Records& group : GroupBy(payments, grouping.keyOf)) {

@@ -30,7 +30,7 @@ void PrintProfitLoss(Report& report, DateRange period, Prices prices)
     StoreHeadings(document, "Profit & Loss (" + taxNote + ") from " + PeriodText(period) + '\n' +
                                 AccountingMethodLine());
     document.StartTable({LeftColumn(5.25_in), RightColumn(2_in)});
-    document.SetHeaderRow({"Account", "Amount"}).Bold();
+    document.SetHeaderRow({"Account", "Amount"}).AsTitles();
 
     const Breakdown revenue = RevenueIn(period);
     const Breakdown expenses = ExpensesIn(period);

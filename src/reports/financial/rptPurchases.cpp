@@ -80,7 +80,7 @@ void PrintPurchases(Report& report, DateRange period, PurchaseOrder order)
     StoreHeadings(document, "Purchases made from " + PeriodText(period) + '\n' + OrderLine(order));
     document.StartTable({LeftColumn(0.85_in), LeftColumn(1.7_in), LeftColumn(1.95_in), LeftColumn(1_in),
                          RightColumn(0.95_in), RightColumn(0.8_in)});
-    document.SetHeaderRow({"Date", "Supplier", "Item", "Method", "Amount", TaxIncludedTitle()}).Bold();
+    document.SetHeaderRow({"Date", "Supplier", "Item", "Method", "Amount", TaxIncludedTitle()}).AsTitles();
     const RecordSet listed = AddPurchases(document, period, order);
     AddAmountAndTax(document, "Grand Total", listed);
     document.EndTable();

@@ -15,11 +15,11 @@ frmSuburb_Position::frmSuburb_Position() : Form("frmSuburb_Position", "Suburb se
         Hint("To sort the suburbs, just click and drag them to where you want them to be..."),
         grdSuburbList,
         Row{Stretch, lblCount},
-        Row{cmdAcquireSuburbsFromClient, cmdRefresh, cmdRemove, Gap, Stretch, cmdClose},
+        Row{cmdAcquireSuburbsFromClient, cmdRefresh, cmdRemove, Stretch, cmdClose},
     });
     grdSuburbList->SetSortable(false);
     grdSuburbList->SetRowsMovable(true);
-    SetPreferredSize(680, 540);
+    SetPreferredSize(740, 540);
     SetCancelButton(cmdClose);
     On(grdSuburbList->RowMoved, [this](int, int) { SavePositionsFromGrid(); });
     OnClick(grdSuburbList, &frmSuburb_Position::SavePositionsFromGrid);

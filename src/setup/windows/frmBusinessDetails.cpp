@@ -5,6 +5,7 @@
 #include "core/Tax.h"
 #include "core/windows/Questions.h"
 #include "platform/values/Text.h"
+#include "platform/widgets/LineUp.h"
 
 namespace duzo::setup {
 
@@ -43,11 +44,13 @@ frmBusinessDetails::frmBusinessDetails() : Form("frmBusinessDetails", "Business 
         {"Account name", BoxFor(&Details::accountName, "txtAccountName")},
         {"BSB and number", BoxFor(&Details::bsbAccountNumber, "txtBSBAccountNumber")},
     };
-    SetContents(Column{
-        Fields{
-            {Grow(Group{"Name and address", name}), Grow(Group{"Contact and registration", contact})},
-            {Group{"Franchise", franchise}, Group{"Bank account for clients' payments", bank}},
-        },
+    Frame* fraName = (new Frame(this, "fraName", "Name and address"))->With(name);
+Frame* fraContact = (new Frame(this, "fraContact", "Contact and registration"))->With(contact);
+Frame* fraFranchise = (new Frame(this, "fraFranchise", "Franchise"))->With(franchise);
+Frame* fraBank = (new Frame(this, "fraBank", "Bank account for clients' payments"))->With(bank);
+LineUpFields({fraName, fraContact, fraFranchise, fraBank});
+SetContents(Column{
+        Fields{{Grow(fraName), Grow(fraContact)}, {fraFranchise, fraBank}},
         lblLogo,
         Row{Stretch, cmdSave, cmdCancel},
     });

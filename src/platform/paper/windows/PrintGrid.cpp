@@ -11,7 +11,6 @@ namespace duzo {
 
 namespace {
 
-constexpr QColor kHeadingShade(0xE8, 0xE8, 0xE8);
 
 QString TextOf(const Grid& grid, int row, int column)
 {
@@ -92,7 +91,7 @@ void AddRows(Document& document, const Grid& grid, const std::vector<int>& print
     QStringList headings;
     for (const int column : printed)
         headings << grid.ColumnAt(column).heading;
-    document.SetHeaderRow(headings).Bold().Shade(kHeadingShade);
+    document.SetHeaderRow(headings).AsTitles();
     for (int row = 0; row < grid.RowCount(); ++row)
         std::ranges::transform(printed, document.AddRow().cells.begin(),
                                [&](int column) { return CellOf(grid, row, column); });

@@ -24,7 +24,7 @@ frmShrinkMendTool::frmShrinkMendTool()
         Grow(lblMessage),
         Row{Stretch, cmdStart, cmdClose},
     });
-    SetPreferredSize(660, 260);
+    SetPreferredSize(660, 0);
     SetDefaultButton(cmdStart);
     SetCancelButton(cmdClose);
 
