@@ -51,8 +51,8 @@ void frmSuppliers::LayOut()
     });
     const Column list{
         "List of suppliers (click to select a supplier)",
-        grdSuppliers,
         Hint("Double-click to select and close..."),
+grdSuppliers,
         Row{cmdMore, Stretch, cmdClose},
     };
     const Column details{

@@ -10,16 +10,43 @@
 namespace duzo {
 namespace {
 
-/// Short of room, its tabs move closer together before it scrolls.
+/// Short of room, its tabs move closer together, and a large font gets smaller, before it scrolls.
 class PageBar : public QTabBar {
 public:
-    using QTabBar::QTabBar;
+    explicit PageBar(QWidget* pages) : QTabBar(pages) { pages->installEventFilter(this); }
 
 protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            FitLettering();
+        return false;
+    }
+
     QSize minimumTabSizeHint(int tab) const override
     {
         constexpr int kSparePadding = 18;
         return tabSizeHint(tab) - QSize(kSparePadding, 0);
+    }
+
+private:
+    int LeastWidth() const
+    {
+        int width = 0;
+        for (int tab = 0; tab < count(); ++tab)
+            width += isTabVisible(tab) ? minimumTabSizeHint(tab).width() : 0;
+        return width;
+    }
+
+    void FitLettering()
+    {
+        constexpr qreal kSmallestSize = 10;
+        QFont lettering = parentWidget()->font();
+        setFont(lettering);
+        while (LeastWidth() > parentWidget()->width() && lettering.pointSizeF() > kSmallestSize) {
+            lettering.setPointSizeF(lettering.pointSizeF() - 0.5);
+            setFont(lettering);
+        }
     }
 };
 
@@ -64,7 +91,9 @@ Label::Label(QWidget* parent, const QString& name, const QString& text, LabelSty
 
 QSize Label::sizeHint() const
 {
-    return QLabel::sizeHint().boundedTo({fontMetrics().averageCharWidth() * 110, QWIDGETSIZE_MAX});
+    // Qt measures a text with an access key too short, by the kerning of the "&" that is not drawn.
+    const QSize kerning(buddy() && text().contains(u'&') ? 2 : 0, 0);
+    return (QLabel::sizeHint() + kerning).boundedTo({fontMetrics().averageCharWidth() * 110, QWIDGETSIZE_MAX});
 }
 
 QSize Label::minimumSizeHint() const

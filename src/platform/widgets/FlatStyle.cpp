@@ -195,6 +195,8 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         break;
     case PE_Frame:
         return DrawBox(*painter, rect, EdgeOf(*option), Qt::NoBrush, 0);
+    case PE_PanelScrollAreaCorner:
+        return painter->fillRect(rect, Look::kWindow);
     case PE_FrameTabWidget:
         return painter->fillRect(rect.left(), rect.top() + 1, rect.width(), 1, Look::kEdge);
     case PE_FrameTabBarBase:

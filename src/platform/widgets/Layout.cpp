@@ -103,7 +103,8 @@ QLayout* Item::Table(std::initializer_list<std::initializer_list<Item>> rows)
                 table->addLayout(item.mLayout, row, column, 1, span);
             if (item.mShare > 0)
                 table->setColumnStretch(column, item.mShare);
-            if (column > 0 && qobject_cast<QLabel*>(item.mWidget))
+            const bool followsAnother = column > 0 && table->itemAtPosition(row, column - 1);
+if (followsAnother && qobject_cast<QLabel*>(item.mWidget))
                 item.mWidget->setContentsMargins(Look::kSpacing, 0, 0, 0);
             LiftLabel(item.mWidget, table);
             ++column;

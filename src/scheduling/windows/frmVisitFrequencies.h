@@ -20,7 +20,7 @@ private:
 
     Label* Label1 = new Label(
         this, "Label1",
-        "The following numbers will be displayed in \"schedule frequency\" lists:", LabelStyle::Wrapping);
+        "The following numbers will be displayed in \"schedule frequency\" lists:", LabelStyle::Hint);
     Grid* grdFreq = new Grid(this, "grdFreq",
                              {{.heading = "Frequency (No. of days)",
                                .kind = ColumnKind::Number,
