@@ -16,7 +16,7 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kDepthRole = Qt::UserRole + 1;
 
-/// Sets each entry in by its depth, and gives it some air.
+/// Sets each entry in by its depth.
 class IndentingDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -27,11 +27,6 @@ public:
         const int step = option.fontMetrics.height() * 2 / 3;
         indented.rect.setLeft(option.rect.left() + index.data(kDepthRole).toInt() * step);
         QStyledItemDelegate::paint(painter, indented, index);
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), option.fontMetrics.height() * 3 / 2};
     }
 };
 

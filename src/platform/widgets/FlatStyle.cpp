@@ -335,6 +335,8 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     case CT_GroupBox:
         return {std::max(usual.width(), contents.width() * 11 / 10 + 4),
                 usual.height()}; // the caption is bold
+    case CT_ItemViewItem:
+        return usual.expandedTo({0, line * 3 / 2});
     case CT_MenuBarItem:
         return usual + QSize(6, 4);
     case CT_MenuItem:
@@ -355,6 +357,8 @@ int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     case PM_TabCloseIndicatorHeight:
     case PM_ListViewIconSize:
         return 16;
+    case PM_ToolTipLabelFrameWidth:
+        return 4;
     case PM_MessageBoxIconSize:
         return 36;
     case PM_LayoutLeftMargin: // these are left to the style only by Qt's own dialogs
