@@ -48,7 +48,8 @@ void PrintDailyDiaryTotals(Report& report, DateRange period)
     Document& document = StartDocument(report, "Diary Totals.doc", "Diary Total");
     StoreHeadings(document, "Daily Diary Total from " + PeriodTextWithDays(period), PrintDate::Omitted);
     document.StartTable(std::vector(kDaysInWeek, CentredColumn(1_in)));
-    document.AddRow({"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}).AsTitles();
+    document.AddRow({"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"})
+        .AsTitles();
 
     const RecordSet days = DailyTotals(period);
     for (const Records& week : GroupBy(days, MondayOf))

@@ -52,7 +52,7 @@ void frmSuppliers::LayOut()
     const Column list{
         "List of suppliers (click to select a supplier)",
         Hint("Double-click to select and close..."),
-grdSuppliers,
+        grdSuppliers,
         Row{cmdMore, Stretch, cmdClose},
     };
     const Column details{

@@ -7,8 +7,8 @@
 #include "core/windows/Navigator.h"
 #include "core/windows/Questions.h"
 #include "core/windows/TypedAmounts.h"
-#include "platform/widgets/Refit.h"
 #include "platform/widgets/LineUp.h"
+#include "platform/widgets/Refit.h"
 
 namespace duzo::billing {
 
@@ -55,7 +55,7 @@ void frmPayments::LayOut()
     if (mPaymentForDiaryID)
         fraJobs->hide();
     LineUpFields({fraPaymentDetails, fraCheque});
-SetPreferredSize(700, 0);
+    SetPreferredSize(700, 0);
     SetCancelButton(cmdCancel);
 }
 

@@ -46,7 +46,7 @@ void BillingPage::LayOut()
         {Gap, Hint("(for work cover clients only - this number goes on the invoice)")},
     });
     LineUpFields({fraBillSameAddress, fraBillExistingAddress});
-SetContents(Column{
+    SetContents(Column{
         Row{optBillSameAddress, optBillExistingAddress, optBillNewAddress},
         fraBillSameAddress,
         fraBillExistingAddress,

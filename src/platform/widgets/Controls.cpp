@@ -93,7 +93,8 @@ QSize Label::sizeHint() const
 {
     // Qt measures a text with an access key too short, by the kerning of the "&" that is not drawn.
     const QSize kerning(buddy() && text().contains(u'&') ? 2 : 0, 0);
-    return (QLabel::sizeHint() + kerning).boundedTo({fontMetrics().averageCharWidth() * 110, QWIDGETSIZE_MAX});
+    return (QLabel::sizeHint() + kerning)
+        .boundedTo({fontMetrics().averageCharWidth() * 110, QWIDGETSIZE_MAX});
 }
 
 QSize Label::minimumSizeHint() const

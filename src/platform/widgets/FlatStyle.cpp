@@ -1,6 +1,7 @@
 #include "platform/widgets/FlatStyle.h"
 
 #include "platform/widgets/FlatIcons.h"
+#include "platform/widgets/FlatScrollBar.h"
 #include "platform/widgets/GridPainter.h"
 #include "platform/widgets/Look.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 /// Above a frame's caption, so that it belongs to the frame below and not to the one above.
 constexpr int kCaptionGap = 5;
-constexpr int kShortestThumb = 36;
 
 bool Has(const QStyleOption& option, QStyle::StateFlag state)
 {
@@ -137,42 +137,6 @@ void DrawProgress(const QStyleOptionProgressBar& bar, QPainter& painter)
     QRect done = bar.rect;
     done.setWidth(static_cast<int>(done.width() * (qint64{bar.progress} - bar.minimum) / span));
     DrawBox(painter, done, Look::kAccent, Look::kAccent);
-}
-
-/// A rounded thumb in a quiet track, without arrows.
-void DrawScrollBar(const QStyleOptionComplex& bar, const QRect& thumb, QPainter& painter)
-{
-    const bool held = Has(bar, QStyle::State_Sunken) || Has(bar, QStyle::State_MouseOver);
-    const QColor colour = Look::kEdge.darker(held ? 130 : 100);
-    painter.fillRect(bar.rect, Look::kWindow);
-    DrawBox(painter, thumb.adjusted(3, 3, -3, -3), colour, colour);
-}
-
-QRect ScrollBarPart(const QStyleOptionSlider& bar, QStyle::SubControl part)
-{
-    const bool across = bar.orientation == Qt::Horizontal;
-    const int length = across ? bar.rect.width() : bar.rect.height();
-    const qint64 whole = std::max<qint64>(qint64{bar.maximum} - bar.minimum + bar.pageStep, 1);
-    const int thumb =
-        std::min(length, std::max(kShortestThumb, static_cast<int>(qint64{length} * bar.pageStep / whole)));
-    const int start = QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition,
-                                                      length - thumb, bar.upsideDown);
-    const auto stretch = [&](int from, int to) {
-        return across ? QRect(from, 0, to - from, bar.rect.height())
-                      : QRect(0, from, bar.rect.width(), to - from);
-    };
-    switch (part) {
-    case QStyle::SC_ScrollBarGroove:
-        return stretch(0, length);
-    case QStyle::SC_ScrollBarSubPage:
-        return stretch(0, start);
-    case QStyle::SC_ScrollBarSlider:
-        return stretch(start, start + thumb);
-    case QStyle::SC_ScrollBarAddPage:
-        return stretch(start + thumb, length);
-    default:
-        return {};
-    }
 }
 
 } // namespace
@@ -365,7 +329,8 @@ int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     case PM_LayoutTopMargin:
     case PM_LayoutRightMargin:
     case PM_LayoutBottomMargin:
-        return widget && widget->isWindow() ? Look::kWindowMargin : QProxyStyle::pixelMetric(metric, option, widget);
+        return widget && widget->isWindow() ? Look::kWindowMargin
+                                            : QProxyStyle::pixelMetric(metric, option, widget);
     case PM_LayoutHorizontalSpacing:
     case PM_LayoutVerticalSpacing:
         return Look::kSpacing;

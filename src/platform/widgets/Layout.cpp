@@ -104,7 +104,7 @@ QLayout* Item::Table(std::initializer_list<std::initializer_list<Item>> rows)
             if (item.mShare > 0)
                 table->setColumnStretch(column, item.mShare);
             const bool followsAnother = column > 0 && table->itemAtPosition(row, column - 1);
-if (followsAnother && qobject_cast<QLabel*>(item.mWidget))
+            if (followsAnother && qobject_cast<QLabel*>(item.mWidget))
                 item.mWidget->setContentsMargins(Look::kSpacing, 0, 0, 0);
             LiftLabel(item.mWidget, table);
             ++column;

@@ -45,11 +45,11 @@ frmBusinessDetails::frmBusinessDetails() : Form("frmBusinessDetails", "Business 
         {"BSB and number", BoxFor(&Details::bsbAccountNumber, "txtBSBAccountNumber")},
     };
     Frame* fraName = (new Frame(this, "fraName", "Name and address"))->With(name);
-Frame* fraContact = (new Frame(this, "fraContact", "Contact and registration"))->With(contact);
-Frame* fraFranchise = (new Frame(this, "fraFranchise", "Franchise"))->With(franchise);
-Frame* fraBank = (new Frame(this, "fraBank", "Bank account for clients' payments"))->With(bank);
-LineUpFields({fraName, fraContact, fraFranchise, fraBank});
-SetContents(Column{
+    Frame* fraContact = (new Frame(this, "fraContact", "Contact and registration"))->With(contact);
+    Frame* fraFranchise = (new Frame(this, "fraFranchise", "Franchise"))->With(franchise);
+    Frame* fraBank = (new Frame(this, "fraBank", "Bank account for clients' payments"))->With(bank);
+    LineUpFields({fraName, fraContact, fraFranchise, fraBank});
+    SetContents(Column{
         Fields{{Grow(fraName), Grow(fraContact)}, {fraFranchise, fraBank}},
         lblLogo,
         Row{Stretch, cmdSave, cmdCancel},

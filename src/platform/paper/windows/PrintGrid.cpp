@@ -11,7 +11,6 @@ namespace duzo {
 
 namespace {
 
-
 QString TextOf(const Grid& grid, int row, int column)
 {
     if (grid.ColumnAt(column).kind == ColumnKind::Tick)
