@@ -7,9 +7,17 @@ namespace duzo::accounts {
 namespace {
 
 // -1 marks a payment that was banked in the program from which the business was converted.
-// The inner query reads only the index of the links, and not years of banked payments.
-constexpr auto kAwaitsBanking = R"(Payment_ID IN (SELECT Payment_ID FROM Payments WHERE Banking_ID IS NULL
-    OR (Banking_ID <> -1 AND Banking_ID NOT IN (SELECT Banking_ID FROM Bankings))))";
+// To find the links to bankings that have gone, Links hops from each banking's payments to the next one's, and
+// so does not read years of banked payments.
+constexpr auto kAwaitsBanking = R"(Payment_ID IN (
+    WITH RECURSIVE Links (Link) AS (
+        SELECT MIN(Banking_ID) FROM Payments
+        UNION ALL
+        SELECT (SELECT MIN(Banking_ID) FROM Payments WHERE Banking_ID > Link) FROM Links WHERE Link NOT NULL)
+    SELECT Payment_ID FROM Payments WHERE Banking_ID IS NULL
+    UNION ALL
+    SELECT Payment_ID FROM Payments WHERE Banking_ID IN (
+        SELECT Link FROM Links WHERE Link <> -1 AND Link NOT IN (SELECT Banking_ID FROM Bankings))))";
 
 RecordSet PaymentsWhere(const std::string& condition, const auto&... values)
 {

@@ -16,8 +16,8 @@ Money GroupBalance(ClientID payer)
     static const std::string sql =
         "SELECT (SELECT SUM(Amount) FROM Payments WHERE Client_ID IN " + kClientsPayingInto +
         "), "
-        "SUM((SELECT SUM(Total_Price) FROM Diary WHERE Client_ID = Member AND Status IN " +
-        kDoneJobs + ")) FROM " + kGroup;
+        "SUM((SELECT SUM(Total_Price) FROM Diary WHERE Client_ID = Member AND " +
+        kAddsToABalance + ")) FROM " + kGroup;
     const Record sums = ExecuteSQL(sql, payer)[0];
     return sums[0].Amount() - sums[1].Amount();
 }
@@ -25,8 +25,8 @@ Money GroupBalance(ClientID payer)
 DateTime OldestUnpaidJob(ClientID payer)
 {
     static const std::string sql =
-        "SELECT MIN((SELECT MIN(Schedule_Date) FROM Diary WHERE Client_ID = Member "
-        "AND Status = ?2 AND IFNULL(Payment_ID, 0) = 0)) FROM " +
+        "SELECT MIN((SELECT MIN(Schedule_Date) FROM Diary WHERE Client_ID = Member AND Status = ?2 AND " +
+        kIsUnpaidJob + ")) FROM " +
         kGroup;
     return ExecuteSQL(sql, payer, DiaryStatus::JobDone).Scalar().Moment();
 }

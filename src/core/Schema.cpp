@@ -1,5 +1,7 @@
 #include "core/Schema.h"
 
+#include "core/Statuses.h"
+
 namespace duzo::schema {
 namespace {
 
@@ -183,18 +185,22 @@ const std::vector<Index>& Indexes()
     static const std::vector<Index> indexes{
         {"ClientsByPayer", "Clients (Billing_Client_ID)"},
         {"ClientServicesByClient", "Client_Services (Client_ID)"},
-        // Holds all that a balance needs, so that no job row is read for one.
-        {"DiaryByClient", "Diary (Client_ID, Schedule_Date, Status, Total_Price, Payment_ID)"},
+        {"DiaryByClient", "Diary (Client_ID, Schedule_Date, Status)"},
+        // These two hold all that a balance needs, so that no job row is read for one.
+        {"ChargesByClient", "Diary (Client_ID, Total_Price) WHERE " + kAddsToABalance},
+        {"UnpaidJobsByClient", "Diary (Client_ID, Schedule_Date, Status) WHERE " + kIsUnpaidJob},
         {"DiaryByDay", "Diary (Schedule_Date, Sequence)"},
         {"DiaryByInvoice", "Diary (Invoice_ID) WHERE Invoice_ID IS NOT NULL"},
         {"DiaryByPayment", "Diary (Payment_ID) WHERE Payment_ID IS NOT NULL"},
         {"DiaryServicesByJob", "Diary_Services (Diary_ID, Service_ID)"},
         {"InvoicesByClient", "Invoices (Client_ID, Generation_Date)"},
         {"InvoicesByDay", "Invoices (Generation_Date)"},
+        {"InvoicesByNotes", "Invoices (Invoice_Notes) WHERE Invoice_Notes <> ''"},
         {"InvoiceItemsByInvoice", "Invoice_Items (Invoice_ID)"},
         {"PaymentsByClient", "Payments (Client_ID, Payment_Date, Amount)"},
         {"PaymentsByDay", "Payments (Payment_Date)"},
         {"PaymentsByBanking", "Payments (Banking_ID)"},
+        {"ExemptPayments", "Payments (Payment_ID) WHERE Tax_Exempt"},
         {"QuotesByClient", "Quotes (Client_ID)"},
         {"QuoteServicesByQuote", "Quote_Services (Quote_ID)"},
         {"PurchasesByDay", "Purchases (Purchase_Date)"},

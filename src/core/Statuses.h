@@ -33,6 +33,12 @@ inline const std::string kDoneJobs = "('JD', 'JI', 'JP', 'JU')";
 /// Those, and the jobs still to do.
 inline const std::string kUncancelledJobs = "('J', 'JD', 'JI', 'JP', 'JU')";
 
+// Conditions on a row of Diary. Each has an index of just those rows, which serves only a query that uses the
+// condition word for word.
+
+inline const std::string kAddsToABalance = "Diary.Status IN " + kDoneJobs + " AND Diary.Total_Price <> 0";
+inline const std::string kIsUnpaidJob = "Diary.Status IN " + kDoneJobs + " AND IFNULL(Diary.Payment_ID, 0) = 0";
+
 bool IsDoneJob(const QString& status);
 
 enum class DiaryKind { Job, Visit, Quote };

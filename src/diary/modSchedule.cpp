@@ -1,12 +1,10 @@
 #include "diary/modSchedule.h"
 
-#include "core/Balances.h"
 #include "core/BillingGroups.h"
 #include "core/Connection.h"
 #include "platform/system/Clock.h"
 #include "platform/values/Text.h"
 
-#include <set>
 #include <unordered_map>
 
 namespace duzo::diary {
@@ -123,18 +121,6 @@ void SaveSequence(const std::vector<DiaryID>& entries)
     for (int place = 0; const DiaryID entry : entries)
         ExecuteSQL("UPDATE Diary SET Sequence = ?1 WHERE Diary_ID = ?2 AND Sequence IS NOT ?1", ++place,
                    entry);
-    transaction.Commit();
-}
-
-void RecomputeClientsOf(const Schedule& schedule)
-{
-    std::set<ClientID> clients;
-    for (const ScheduleEntry& entry : schedule.entries)
-        clients.insert(entry.client->id);
-
-    Transaction transaction;
-    for (const ClientID client : clients)
-        RecomputeAmountOwing(client);
     transaction.Commit();
 }
 

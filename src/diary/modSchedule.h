@@ -50,7 +50,4 @@ std::optional<ScheduleEntry> FindScheduleEntry(DiaryID entry);
 /// Numbers the rows from 1, in this order.
 void SaveSequence(const std::vector<DiaryID>& entries);
 
-/// Brings the amount owing of every client in it up to date.
-void RecomputeClientsOf(const Schedule& schedule);
-
 } // namespace duzo::diary

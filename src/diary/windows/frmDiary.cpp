@@ -266,7 +266,6 @@ void frmDiary::cmdShowSuburbDefinition_Click()
 
 void frmDiary::cmdPrint_Click()
 {
-    RecomputeClientsOf(grdSchedule->Shown());
     Navigate().PrintDiary(ChosenDays(), cmbEmployees->CurrentKey<EmployeeID>(), ChosenOrder());
 }
 

@@ -25,7 +25,7 @@ std::string UnpaidJobsQuery(const std::string& condition)
     return "SELECT Invoices.Invoice_Number, NULL AS Next_Visit, NULL AS WorkCoverLabel, "
            "NULL AS Work_Cover_Number, " +
            kLinesOfJobs + "LEFT JOIN Invoices ON Invoices.Invoice_ID = Diary.Invoice_ID " +
-           "WHERE IFNULL(Diary.Payment_ID, 0) = 0 AND Diary.Status IN " + kDoneJobs +
+           "WHERE " + kIsUnpaidJob +
            " AND Diary.Client_ID IN " + kClientsBilledTo + " AND " + condition +
            " ORDER BY Diary.Client_ID, Invoices.Invoice_Number, Diary.Schedule_Date, Services.Service, "
            "Diary_Services.Diary_Service_ID";
