@@ -7,8 +7,8 @@ namespace duzo::accounts {
 namespace {
 
 // -1 marks a payment that was banked in the program from which the business was converted.
-// To find the links to bankings that have gone, Links hops from each banking's payments to the next one's, and
-// so does not read years of banked payments.
+// To find the links to bankings that have gone, Links hops from each banking's payments to the next one's,
+// and so does not read years of banked payments.
 constexpr auto kAwaitsBanking = R"(Payment_ID IN (
     WITH RECURSIVE Links (Link) AS (
         SELECT MIN(Banking_ID) FROM Payments

@@ -13,11 +13,11 @@ const std::string kGroup = "(SELECT Client_ID AS Member FROM " + kClientsBilledT
 
 Money GroupBalance(ClientID payer)
 {
-    static const std::string sql =
-        "SELECT (SELECT SUM(Amount) FROM Payments WHERE Client_ID IN " + kClientsPayingInto +
-        "), "
-        "SUM((SELECT SUM(Total_Price) FROM Diary WHERE Client_ID = Member AND " +
-        kAddsToABalance + ")) FROM " + kGroup;
+    static const std::string sql = "SELECT (SELECT SUM(Amount) FROM Payments WHERE Client_ID IN " +
+                                   kClientsPayingInto +
+                                   "), "
+                                   "SUM((SELECT SUM(Total_Price) FROM Diary WHERE Client_ID = Member AND " +
+                                   kAddsToABalance + ")) FROM " + kGroup;
     const Record sums = ExecuteSQL(sql, payer)[0];
     return sums[0].Amount() - sums[1].Amount();
 }
@@ -26,8 +26,7 @@ DateTime OldestUnpaidJob(ClientID payer)
 {
     static const std::string sql =
         "SELECT MIN((SELECT MIN(Schedule_Date) FROM Diary WHERE Client_ID = Member AND Status = ?2 AND " +
-        kIsUnpaidJob + ")) FROM " +
-        kGroup;
+        kIsUnpaidJob + ")) FROM " + kGroup;
     return ExecuteSQL(sql, payer, DiaryStatus::JobDone).Scalar().Moment();
 }
 

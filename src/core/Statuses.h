@@ -37,7 +37,8 @@ inline const std::string kUncancelledJobs = "('J', 'JD', 'JI', 'JP', 'JU')";
 // condition word for word.
 
 inline const std::string kAddsToABalance = "Diary.Status IN " + kDoneJobs + " AND Diary.Total_Price <> 0";
-inline const std::string kIsUnpaidJob = "Diary.Status IN " + kDoneJobs + " AND IFNULL(Diary.Payment_ID, 0) = 0";
+inline const std::string kIsUnpaidJob =
+    "Diary.Status IN " + kDoneJobs + " AND IFNULL(Diary.Payment_ID, 0) = 0";
 
 bool IsDoneJob(const QString& status);
 

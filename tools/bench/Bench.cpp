@@ -28,7 +28,7 @@ private:
 
 void PrintLine(const QString& name, const QString& figure, const QString& limit, bool met)
 {
-    std::printf("%-66s %10s  limit %-32s %s\n", qPrintable(name), qPrintable(figure), qPrintable(limit),
+    std::printf("%-74s %10s  limit %-32s %s\n", qPrintable(name), qPrintable(figure), qPrintable(limit),
                 met ? "ok" : "SLOW");
     std::fflush(stdout);
     gMissedALimit |= !met;
@@ -48,12 +48,17 @@ Duration TimeOf(const Work& work)
     return Clock::now() - start;
 }
 
+Duration MiddleOf(std::vector<Duration> times)
+{
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
 Duration MedianOf(const std::function<Duration()>& measure, int runs)
 {
     std::vector<Duration> times(runs);
     std::ranges::generate(times, measure);
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    return MiddleOf(std::move(times));
 }
 
 Duration Median(const Work& work, int runs)
@@ -70,6 +75,17 @@ Duration Median(const Work& prepare, const Work& work, int runs)
     return MedianOf(measure, runs);
 }
 
+Comparison InTurns(const std::function<Duration()>& measure, const std::function<Duration()>& yardstick,
+                   int runs)
+{
+    std::vector<Duration> times, yardsticks;
+    for (int run = 0; run < runs; ++run) {
+        yardsticks.push_back(yardstick());
+        times.push_back(measure());
+    }
+    return {MiddleOf(times), MiddleOf(yardsticks)};
+}
+
 // A change asks for a layout, and the layout for a repaint.
 void FinishPainting()
 {
@@ -83,6 +99,11 @@ void ReportRatio(const QString& name, Duration time, Duration yardstick, double 
                                 .arg(InMilliseconds(yardstick * limit), QString::number(limit, 'g', 3),
                                      InMilliseconds(yardstick));
     PrintLine(name, InMilliseconds(time), allowed, time <= yardstick * limit);
+}
+
+void ReportRatio(const QString& name, Comparison times, double limit)
+{
+    ReportRatio(name, times.time, times.yardstick, limit);
 }
 
 void ReportFigure(const QString& name, double figure, double limit, const QString& unit)

@@ -28,12 +28,22 @@ using Work = std::function<void()>;
 // Measuring
 
 Duration TimeOf(const Work& work);
+Duration MiddleOf(std::vector<Duration> times);
 /// The middle one of several figures, for work that times itself.
 Duration MedianOf(const std::function<Duration()>& measure, int runs = 5);
 /// The middle time of several runs.
 Duration Median(const Work& work, int runs = 5);
 /// The same, with a step before each run that is not timed.
 Duration Median(const Work& prepare, const Work& work, int runs = 5);
+
+struct Comparison {
+    Duration time;
+    Duration yardstick;
+};
+/// The middle figures of two measures that take turns, so that whatever else keeps the machine busy slows
+/// both alike.
+Comparison InTurns(const std::function<Duration()>& measure, const std::function<Duration()>& yardstick,
+                   int runs = 5);
 
 /// Lets the windows handle what is pending, painting included. Timed work that shows something ends with it.
 void FinishPainting();
@@ -42,9 +52,10 @@ void FinishPainting();
 
 /// Met when `time` is at most `limit` times the yardstick; "three times faster" is a limit of 1.0 / 3.
 void ReportRatio(const QString& name, Duration time, Duration yardstick, double limit);
+void ReportRatio(const QString& name, Comparison times, double limit);
 void ReportFigure(const QString& name, double figure, double limit, const QString& unit);
 
-/// Set by these two.
+/// Set by these.
 inline bool gMissedALimit = false;
 
 // Yardsticks

@@ -60,8 +60,8 @@ Duration PaymentTime(int years)
 
 TEST_F(BillingBench, SavingAPayment)
 {
-    const Duration oneYear = PaymentTime(1);
-    ReportRatio("billing: saving a payment, ten years against one", PaymentTime(10), oneYear, 1.5);
+    ReportRatio("billing: saving a payment, ten years against one",
+                InTurns([] { return PaymentTime(10); }, [] { return PaymentTime(1); }, 3), 1.5);
 }
 
 TEST_F(BillingBench, OpeningTheInvoiceList)
@@ -85,8 +85,8 @@ TEST_F(BillingBench, OpeningTheInvoiceList)
             },
             15);
     };
-    const Duration oneYear = openingTime(1);
-    ReportRatio("billing: opening a month's invoices, ten years against one", openingTime(10), oneYear, 1.5);
+    ReportRatio("billing: opening a month's invoices, ten years against one",
+                InTurns([&] { return openingTime(10); }, [&] { return openingTime(1); }, 3), 1.5);
 }
 
 } // namespace

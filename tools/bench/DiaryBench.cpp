@@ -42,8 +42,10 @@ DayTimes TimesOf(const Window& diary)
         schedule.PressButton(row++, "cmdDoneUnPaid");
         FinishPainting();
     };
+    const auto doneJobs = [] { return CountRows("Diary WHERE Status IN " + kDoneJobs); };
+    const auto doneBefore = doneJobs();
     const DayTimes times{.anotherDay = Median(anotherDay, kRuns), .markingDone = Median(markDone, kRuns)};
-    EXPECT_GE(schedule.RowCount(), kRuns);
+    EXPECT_GT(doneJobs() - doneBefore, kRuns / 2) << "The middle run marked no job as done";
     return times;
 }
 

@@ -28,23 +28,21 @@ void Fill(OldBook& old, int jobs)
 TEST_F(ImportBench, ConvertingTenTimesTheJobs)
 {
     std::set<int> placesOfTheBar;
-    const auto timeOf = [&](int jobs) {
-        OldBook old(QString::number(jobs) + ".mdb");
-        Fill(old, jobs);
-        const auto startEmpty = [] {
-            ReleaseDatabase();
-            QFile::remove(gDatabasePath);
-            OpenNewBook();
-        };
+    OldBook small("small.mdb"), large("large.mdb");
+    Fill(small, 10'000);
+    Fill(large, 100'000);
+    const auto timeOf = [&](const OldBook& old) {
+        ReleaseDatabase();
+        QFile::remove(gDatabasePath);
+        OpenNewBook();
         const auto showProgress = [&](const QString& caption, int percent) {
             if (caption == u"Copying diary")
                 placesOfTheBar.insert(percent);
         };
-        return Median(
-            startEmpty, [&] { importing::Conversion(old.Path(), showProgress).Run({}); }, 3);
+        return TimeOf([&] { importing::Conversion(old.Path(), showProgress).Run({}); });
     };
-    const Duration small = timeOf(10'000);
-    ReportRatio("import: 100,000 old jobs, against 10,000", timeOf(100'000), small, 12);
+    ReportRatio("import: 100,000 old jobs, against 10,000",
+                InTurns([&] { return timeOf(large); }, [&] { return timeOf(small); }), 12);
     ReportFigure("import: the bar's mean step during the jobs", 30.0 / placesOfTheBar.size(), 1, "%");
 }
 

@@ -25,25 +25,25 @@ TEST_F(MaintenanceBench, OneExitBackup)
 {
     OpenLargeBook();
     SwitchBackup(AutomaticBackup::Daily, true);
-    // In turns, so that whatever else keeps the disk busy slows both alike.
-    std::vector<Duration> plainCopies;
-    const auto copyPlainlyAndStartAgain = [&] {
-        plainCopies.push_back(TimeOf([this] { CopyAndSync(gDatabasePath, Path("plain copy")); }));
+    const auto backUp = [] {
         SetClock({Today(), Now().time.addSecs(1)});
         ConnectToDatabase();
+        return TimeOf(FinishUp);
     };
-    const Duration backup = Median(copyPlainlyAndStartAgain, FinishUp, 7);
-    std::ranges::sort(plainCopies);
-    ReportRatio("maintenance: an exit backup, against a synced file copy", backup,
-                plainCopies[plainCopies.size() / 2], 2);
+    const auto copyPlainly = [this] {
+        return TimeOf([this] { CopyAndSync(gDatabasePath, Path("plain copy")); });
+    };
+    ReportRatio("maintenance: an exit backup, against a synced file copy", InTurns(backUp, copyPlainly, 7),
+                2);
 }
 
-/// What the command takes for each diary row of a book. Before each run its figures are spoilt, so that it
-/// has all of them to write.
+/// What the command takes for 100,000 diary rows of a book. Its figures are spoilt first, so that it has
+/// all of them to write.
 Duration TimePerJob(int years, const char* spoil, const Work& command)
 {
     OpenLargeBook(years);
-    return Median([spoil] { ExecuteSQL(spoil); }, command, 3) / CountRows("Diary");
+    ExecuteSQL(spoil);
+    return 100'000 * TimeOf(command) / CountRows("Diary");
 }
 
 TEST_F(MaintenanceBench, TheCommandsGrowWithTheBook)
@@ -56,10 +56,12 @@ TEST_F(MaintenanceBench, TheCommandsGrowWithTheBook)
         {"the revenue accounts", "UPDATE General_Ledger_Entries SET GL_Account_ID = 0",
          UpdateRevenueAccounts},
     };
-    // Per 100,000 jobs. The allowance is for the larger book, which outgrows the database's cache.
+    // The allowance is for the larger book, which outgrows the database's cache.
     for (const auto& [name, spoil, command] : commands)
         ReportRatio(QString("maintenance: %1, per job, ten years against three").arg(name),
-                    100'000 * TimePerJob(10, spoil, command), 100'000 * TimePerJob(3, spoil, command), 1.5);
+                    InTurns([&] { return TimePerJob(10, spoil, command); },
+                            [&] { return TimePerJob(3, spoil, command); }, 3),
+                    1.5);
 }
 
 } // namespace

@@ -56,8 +56,8 @@ Duration DailyAdvanceTime(int years)
 
 TEST_F(SchedulingBench, TheDailyAdvance)
 {
-    ReportRatio("scheduling: the daily advance, ten years of history against one", DailyAdvanceTime(10),
-                DailyAdvanceTime(1), 1.5);
+    ReportRatio("scheduling: the daily advance, ten years of history against one",
+                InTurns([] { return DailyAdvanceTime(10); }, [] { return DailyAdvanceTime(1); }), 1.5);
 }
 
 } // namespace

@@ -24,9 +24,8 @@ std::string UnpaidJobsQuery(const std::string& condition)
 {
     return "SELECT Invoices.Invoice_Number, NULL AS Next_Visit, NULL AS WorkCoverLabel, "
            "NULL AS Work_Cover_Number, " +
-           kLinesOfJobs + "LEFT JOIN Invoices ON Invoices.Invoice_ID = Diary.Invoice_ID " +
-           "WHERE " + kIsUnpaidJob +
-           " AND Diary.Client_ID IN " + kClientsBilledTo + " AND " + condition +
+           kLinesOfJobs + "LEFT JOIN Invoices ON Invoices.Invoice_ID = Diary.Invoice_ID " + "WHERE " +
+           kIsUnpaidJob + " AND Diary.Client_ID IN " + kClientsBilledTo + " AND " + condition +
            " ORDER BY Diary.Client_ID, Invoices.Invoice_Number, Diary.Schedule_Date, Services.Service, "
            "Diary_Services.Diary_Service_ID";
 }
