@@ -59,9 +59,10 @@ std::optional<DiskSpace> clsDFInfo::Get_Disk_Space(const QString& path)
 
 std::optional<clsDFInfo::VolumeInfo> clsDFInfo::Get_Volume_Info(const QString& path)
 {
-    const QStorageInfo volume(VolumeRootOf(path));
+    const QString root = VolumeRootOf(path);
+    const QStorageInfo volume(root);
     struct statvfs facts {};
-    if (!Drive_Exist(path) || statvfs(QFile::encodeName(volume.rootPath()).constData(), &facts) != 0)
+    if (!Drive_Exist(path) || statvfs(QFile::encodeName(root).constData(), &facts) != 0)
         return std::nullopt;
     return VolumeInfo{IsBlank(volume.name()) ? "No_Label" : volume.name(), volume.fileSystemType(),
                       QString::asprintf("%04lX-%04lX", (facts.f_fsid >> 16) & 0xFFFF, facts.f_fsid & 0xFFFF)};

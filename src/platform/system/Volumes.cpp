@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <filesystem>
 #include <map>
 
 namespace duzo {
@@ -35,9 +36,13 @@ QString VolumeRootOf(const QString& path, const std::vector<Volume>& volumes)
 }
 
 Seam<std::optional<DiskSpace>(const QString&)> SpaceOnVolume([](const QString& path) {
-    const QStorageInfo storage(QFileInfo::exists(path) ? path : VolumeRootOf(path));
-    return storage.isReady() ? std::optional(DiskSpace{storage.bytesTotal(), storage.bytesAvailable()})
-                             : std::nullopt;
+    // Asked of the file system itself: the table of mounts lacks the root of a confined program.
+    std::error_code error;
+    const QString existing = QFileInfo::exists(path) ? path : VolumeRootOf(path);
+    const auto space = std::filesystem::space(QFile::encodeName(existing).constData(), error);
+    return error ? std::nullopt
+                 : std::optional(
+                       DiskSpace{static_cast<qint64>(space.capacity), static_cast<qint64>(space.available)});
 });
 
 } // namespace duzo
