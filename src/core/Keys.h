@@ -7,8 +7,6 @@ namespace duzo {
 using BankAccountID = Key<struct BankAccountTag>;
 using BankID = Key<struct BankTag>;
 using BankingID = Key<struct BankingTag>;
-using BudgetID = Key<struct BudgetTag>;
-using BudgetPeriodID = Key<struct BudgetPeriodTag>;
 using ClientID = Key<struct ClientTag>;
 using ClientServiceID = Key<struct ClientServiceTag>;
 using CountryID = Key<struct CountryTag>;

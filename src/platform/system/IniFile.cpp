@@ -67,17 +67,6 @@ QString IniFile::Read(const QString& section, const QString& key, const QString&
     return line < 0 ? otherwise : lines[line].section(u'=', 1).trimmed();
 }
 
-QStringList IniFile::Keys(const QString& section) const
-{
-    const QStringList lines = ReadLines(mPath);
-    const Section found = FindSection(lines, section);
-    QStringList keys;
-    for (qsizetype line = found.first; line < found.end; ++line)
-        keys << KeyOf(lines[line]);
-    keys.removeAll(QString());
-    return keys;
-}
-
 void IniFile::Write(const QString& section, const QString& key, const QString& value) const
 {
     const QString entry = key + u'=' + value;

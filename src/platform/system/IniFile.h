@@ -15,7 +15,6 @@ public:
 
     /// A missing file holds nothing.
     QString Read(const QString& section, const QString& key, const QString& otherwise = {}) const;
-    QStringList Keys(const QString& section) const;
 
     // These throw when the file cannot be written.
     void Write(const QString& section, const QString& key, const QString& value) const;

@@ -36,7 +36,6 @@ struct DateRange {
     QDate from;
     QDate to;
 
-    bool Contains(QDate day) const { return from <= day && day <= to; }
     bool operator==(const DateRange&) const = default;
 };
 

@@ -19,10 +19,6 @@ QString FormatAmount(Money amount);
 /// Reads an amount as shown or typed: with or without the currency symbol and digit grouping,
 /// negative by a sign or by brackets.
 std::optional<Money> ParseCurrency(const QString& text);
-inline Money IfNotNumeric(const QString& text, Money otherwise)
-{
-    return ParseCurrency(text).value_or(otherwise);
-}
 
 // No date gives an empty text in all of these.
 

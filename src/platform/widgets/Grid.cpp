@@ -98,12 +98,6 @@ void Grid::SetButtons(int column, std::vector<GridButton> buttons)
     LayOutColumns();
 }
 
-void Grid::SetColumnWidth(int column, int twips)
-{
-    mModel->ColumnToChange(column).width = twips;
-    LayOutColumns();
-}
-
 void Grid::FitToContents()
 {
     for (int column = 0; column < ColumnCount(); ++column)
@@ -192,11 +186,6 @@ void Grid::SetCell(int row, int column, GridCell value)
 {
     mModel->SetCell(row, column, std::move(value));
     mHeader->MakeRoomFor(row, column);
-}
-
-void Grid::SetCellColour(int row, int column, const QColor& colour)
-{
-    mModel->SetCellColour(row, column, colour);
 }
 
 std::optional<int> Grid::FindKey(const GridCell& key) const

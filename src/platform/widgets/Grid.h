@@ -49,8 +49,6 @@ public:
     void SetChoices(int column, std::vector<GridChoice> choices);
     /// With no buttons, the column shows its values again.
     void SetButtons(int column, std::vector<GridButton> buttons);
-    /// Sets a column's width hint, in twips; 0 makes it fit its contents.
-    void SetColumnWidth(int column, int twips);
     /// Drops the width hints, so that every column fits its contents, now and after each fill.
     void FitToContents();
 
@@ -87,7 +85,6 @@ public:
     /// The text shown.
     QString Text(int row, int column) const;
     void SetCell(int row, int column, GridCell value);
-    void SetCellColour(int row, int column, const QColor& colour);
 
     // Keys
 

@@ -119,12 +119,6 @@ void GridModel::SetRowColour(int row, const QColor& colour)
     AnnounceChange(row);
 }
 
-void GridModel::SetCellColour(int row, int column, const QColor& colour)
-{
-    mRows.at(row).cellColours.insert(column, colour);
-    AnnounceChange(row);
-}
-
 void GridModel::AnnounceChange(int row)
 {
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));

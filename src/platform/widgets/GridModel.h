@@ -34,7 +34,6 @@ public:
 
     void SetCell(int row, int column, GridCell value);
     void SetRowColour(int row, const QColor& colour);
-    void SetCellColour(int row, int column, const QColor& colour);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
