@@ -1,6 +1,7 @@
 #include "billing/modBilledClients.h"
 
 #include "core/Connection.h"
+#include "core/Names.h"
 
 namespace duzo::billing {
 
@@ -14,10 +15,9 @@ std::optional<BilledClient> FindBilledClient(ClientID client)
     if (found.empty())
         return std::nullopt;
     const Record row = found[0];
-    return BilledClient{.nameAndAddress =
-                            QString("%1\n%2 %3\n%4 %5")
-                                .arg(row["Display_Name"].Text(), row["Street_Number"].Text(),
-                                     row["Street"].Text(), row["Suburb"].Text(), row["Post_Code"].Text()),
+    return BilledClient{.nameAndAddress = NameAndAddress(row["Display_Name"].Text(),
+                                                         {row["Street_Number"].Text(), row["Street"].Text()},
+                                                         {row["Suburb"].Text(), row["Post_Code"].Text()}),
                         .owing = row["Owing"].As<std::optional<Money>>(),
                         .options = {.showsOutstanding = row["InvoiceWithOutstanding"].Flag(),
                                     .showsNextJob = row["InvoiceWithNextJob"].Flag(),

@@ -1,5 +1,6 @@
 #include "clients/modClientHistory.h"
 
+#include "billing/modPayments.h"
 #include "clients/modClients.h"
 #include "core/Balances.h"
 #include "core/BillingGroups.h"
@@ -127,9 +128,7 @@ void TransferPayments(const std::vector<PaymentID>& payments, ClientID receiver)
         throw RecordGone();
     std::set<ClientID> affected{receiver};
     for (const PaymentID payment : payments) {
-        affected.insert(ExecuteSQL("SELECT Client_ID FROM Payments WHERE Payment_ID = ?", payment)
-                            .Scalar()
-                            .As<ClientID>());
+        affected.insert(billing::PayerOf(payment));
         ExecuteSQL("UPDATE Payments SET Client_ID = ? WHERE Payment_ID = ?", receiver, payment);
     }
     for (const ClientID client : affected)

@@ -3,6 +3,7 @@
 #include "billing/modPayments.h"
 #include "core/Balances.h"
 #include "core/Connection.h"
+#include "core/Names.h"
 #include "core/Statuses.h"
 #include "platform/values/Text.h"
 #include "scheduling/DiaryEntries.h"
@@ -183,8 +184,8 @@ void DeleteClient(ClientID client)
 
 QString BillingAddressOf(const PersonalDetails& details)
 {
-    return QString("%1\n%2 %3\n%4 %5")
-        .arg(details.displayName, details.streetNumber, details.street, details.suburb, details.postCode);
+    return NameAndAddress(details.displayName, {details.streetNumber, details.street},
+                          {details.suburb, details.postCode});
 }
 
 } // namespace duzo::clients

@@ -19,6 +19,11 @@ ListItems EmployeeChoices()
     return ToListItems(ExecuteSQL("SELECT Employee_ID, Employee_Name FROM Employees ORDER BY 2, 1"));
 }
 
+ListItems EmployeesAsAdded()
+{
+    return ToListItems(ExecuteSQL("SELECT Employee_ID, Employee_Name FROM Employees ORDER BY 1"));
+}
+
 ListItems BankChoices()
 {
     return ToListItems(ExecuteSQL("SELECT Bank_ID, Bank FROM lstBanks ORDER BY 2, 1"));

@@ -9,6 +9,8 @@ namespace duzo {
 ListItems ClientChoices();
 ListItems ServiceChoices();
 ListItems EmployeeChoices();
+/// Not by name, so that the owner comes first.
+ListItems EmployeesAsAdded();
 ListItems BankChoices();
 /// In upper case.
 ListItems PaymentMethodChoices();

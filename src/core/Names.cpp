@@ -53,4 +53,10 @@ Locality SplitLocality(const QString& line)
                           : Locality{Trim(line.left(firstDigit)), Trim(line.mid(firstDigit))};
 }
 
+QString NameAndAddress(const QString& name, const StreetAddress& address, const Locality& locality)
+{
+    return QString("%1\n%2 %3\n%4 %5")
+        .arg(name, address.number, address.street, locality.suburb, locality.postCode);
+}
+
 } // namespace duzo

@@ -36,4 +36,7 @@ struct Locality {
 /// Cuts an address's second line before its first digit: "Box Hill" and "3128".
 Locality SplitLocality(const QString& line);
 
+/// The three lines to which an invoice is made out, whichever of them are blank.
+QString NameAndAddress(const QString& name, const StreetAddress& address, const Locality& locality);
+
 } // namespace duzo

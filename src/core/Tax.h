@@ -10,6 +10,12 @@ inline Money GSTComponent(Money amount, TaxRate rate = gGSTRate)
     return rate.PartOf(amount);
 }
 
+/// The tax that a payment or a purchase of this amount carries.
+inline Money TaxWithin(Money amount, bool isExempt)
+{
+    return isExempt ? Money() : GSTComponent(amount);
+}
+
 /// What a menu or a heading calls the tax: gTaxName, or "Tax" in a country that gives it no name.
 inline QString TaxNameToShow()
 {

@@ -84,7 +84,7 @@ void UpgradeToVersion(int version, const std::function<void()>& step)
         return;
     Transaction transaction;
     step();
-    ExecuteSQL("UPDATE infSystem SET Database_Version = ?", version);
+    SetDatabaseVersion(version);
     transaction.Commit();
 }
 
@@ -109,6 +109,11 @@ void Initialize(const std::function<void()>& realignNextVisits)
     UpgradeToVersion(27, LinkLedger);
     UpgradeToVersion(56, OrderSuburbs);
     UpgradeToVersion(schema::kVersion, realignNextVisits);
+}
+
+void SetDatabaseVersion(std::optional<std::int64_t> version)
+{
+    ExecuteSQL("UPDATE infSystem SET Database_Version = ?", version);
 }
 
 } // namespace duzo::modUpgrader

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace duzo {
 class Database;
@@ -16,5 +18,8 @@ void CompleteSchema(Database& database);
 /// Runs the steps of every version above the stored one, each with its new version in one transaction.
 /// The scheduler lies above this folder, so its step is handed in.
 void Initialize(const std::function<void()>& realignNextVisits);
+
+/// The next start runs the steps above this version, again if need be; with none, all of them.
+void SetDatabaseVersion(std::optional<std::int64_t> version);
 
 } // namespace duzo::modUpgrader

@@ -1,16 +1,13 @@
 #include "diary/modJobs.h"
 
+#include "billing/modPaymentJobs.h"
 #include "core/Balances.h"
 #include "core/Connection.h"
 #include "core/Tax.h"
+#include "scheduling/DiaryEntries.h"
 
 namespace duzo::diary {
 namespace {
-
-ClientID ClientOf(DiaryID job)
-{
-    return ExecuteSQL("SELECT Client_ID FROM Diary WHERE Diary_ID = ?", job).Scalar().As<ClientID>();
-}
 
 DiaryID InsertJob(ClientID client)
 {
@@ -50,7 +47,7 @@ DiaryID SaveJob(const Job& job)
 {
     Transaction transaction;
     const DiaryID id = job.id ? job.id : InsertJob(job.client);
-    const ClientID formerClient = ClientOf(id);
+    const ClientID formerClient = scheduling::ClientOf(id);
     RequireChange(ExecuteSQL("UPDATE Diary SET Client_ID = ?2, Employee_ID = ?3, "
                              "Schedule_Date = IIF(DATE(Schedule_Date) = DATE(?4), Schedule_Date, ?4), "
                              "Status = ?5, Description = ?6, Notes = ?7 WHERE Diary_ID = ?1",
@@ -114,15 +111,15 @@ void ChangeJobStatus(DiaryID job, const QString& status)
 {
     Transaction transaction;
     RequireChange(ExecuteSQL("UPDATE Diary SET Status = ? WHERE Diary_ID = ?", status, job));
-    RecomputeAmountOwing(ClientOf(job));
+    RecomputeAmountOwing(scheduling::ClientOf(job));
     transaction.Commit();
 }
 
 void TakeJobOffPayment(DiaryID job)
 {
     Transaction transaction;
-    RequireChange(ExecuteSQL("UPDATE Diary SET Payment_ID = NULL WHERE Diary_ID = ?", job));
-    RecomputeAmountOwing(ClientOf(job));
+    billing::SetPaymentOfJob(job, {});
+    RecomputeAmountOwing(scheduling::ClientOf(job));
     transaction.Commit();
 }
 
@@ -136,7 +133,7 @@ void SetJobPrice(DiaryID job, Money price)
     Transaction transaction;
     RequireChange(ExecuteSQL("UPDATE Diary SET Total_Price = ?, Total_GST = ? WHERE Diary_ID = ?", price,
                              GSTComponent(price), job));
-    RecomputeAmountOwing(ClientOf(job));
+    RecomputeAmountOwing(scheduling::ClientOf(job));
     transaction.Commit();
 }
 

@@ -39,9 +39,4 @@ QString DatabaseVersionText()
     return version.IsNull() ? QString() : QString::number(version.Integer());
 }
 
-void SetDatabaseVersion(std::int64_t version)
-{
-    ExecuteSQL("UPDATE infSystem SET Database_Version = ?", version);
-}
-
 } // namespace duzo::maintenance

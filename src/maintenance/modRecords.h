@@ -17,7 +17,5 @@ void ApplyNameFormat(NameFormat format);
 
 /// Empty when none is stored.
 QString DatabaseVersionText();
-/// The next start runs the upgrade steps above this version again.
-void SetDatabaseVersion(std::int64_t version);
 
 } // namespace duzo::maintenance

@@ -6,7 +6,7 @@ namespace duzo::reports {
 
 QString AmountText(const Value& amount)
 {
-    return amount.IsNull() ? QString() : FormatCurrency(amount.Amount());
+    return FormatCurrency(amount.As<std::optional<Money>>());
 }
 
 QString StreetOf(const Record& row)

@@ -34,11 +34,15 @@ QString WithNotes(const QString& notes, const QString& more)
 
 } // namespace
 
+ClientID ClientOf(DiaryID entry)
+{
+    return ExecuteSQL("SELECT Client_ID FROM Diary WHERE Diary_ID = ?", entry).Scalar().As<ClientID>();
+}
+
 void DeleteDiaryEntry(DiaryID entry)
 {
     Transaction transaction;
-    const auto client =
-        ExecuteSQL("SELECT Client_ID FROM Diary WHERE Diary_ID = ?", entry).Scalar().As<ClientID>();
+    const ClientID client = ClientOf(entry);
     DeleteEntriesWhere("Diary_ID = ?", entry);
     RecomputeAmountOwing(client);
     transaction.Commit();

@@ -8,6 +8,9 @@
 
 namespace duzo::scheduling {
 
+/// None when the row has gone.
+ClientID ClientOf(DiaryID entry);
+
 /// Removes a job, visit or appointment with its service lines, and recomputes what its client owes.
 /// A row that has gone already changes nothing.
 void DeleteDiaryEntry(DiaryID entry);

@@ -33,9 +33,4 @@ void SaveVisit(const Visit& visit)
     transaction.Commit();
 }
 
-ListItems VisitingEmployees()
-{
-    return ToListItems(ExecuteSQL("SELECT Employee_ID, Employee_Name FROM Employees ORDER BY 1"));
-}
-
 } // namespace duzo::scheduling

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Keys.h"
-#include "platform/values/ListItem.h"
 
 #include <QDate>
 
@@ -24,8 +23,5 @@ std::optional<Visit> FindVisit(DiaryID visit);
 
 /// Adds the visit, or changes the one that its id names. Throws RecordGone when that has been deleted.
 void SaveVisit(const Visit& visit);
-
-/// In the order in which they were added, so that the owner comes first.
-ListItems VisitingEmployees();
 
 } // namespace duzo::scheduling

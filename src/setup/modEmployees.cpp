@@ -5,11 +5,6 @@
 
 namespace duzo::setup {
 
-ListItems ListEmployees()
-{
-    return ToListItems(ExecuteSQL("SELECT Employee_ID, Employee_Name FROM Employees ORDER BY Employee_ID"));
-}
-
 void AddEmployee(const QString& name)
 {
     ExecuteSQL("INSERT INTO Employees (Employee_Name) VALUES (?)", name);

@@ -3,6 +3,7 @@
 #include "core/Connection.h"
 #include "core/Globals.h"
 #include "core/Options.h"
+#include "core/modUpgrader.h"
 #include "webservice/modServer.h"
 
 namespace duzo::setup {
@@ -19,7 +20,7 @@ void SaveBusinessOptions(const ProgramOptions& options)
         options.accrual ? AccountingMethod::Accrual : AccountingMethod::Cash, options.logging,
         options.webServices, options.compactBeforeUpload, options.recalculateOnPrint,
         SQL(options.emailMessage), SQL(options.pdfReader), SQL(options.bccAddress));
-    ExecuteSQL("UPDATE infSystem SET Database_Version = ?", options.databaseVersion);
+    modUpgrader::SetDatabaseVersion(options.databaseVersion);
     // The column holds the number that was issued last.
     if (options.nextInvoiceNumber > 0)
         ExecuteSQL("UPDATE infSystem SET Invoice_Number = ?", options.nextInvoiceNumber - 1);

@@ -72,7 +72,7 @@ void ExpenseSplit::grdExpenseAccounts_Click()
 bool ExpenseSplit::txtAccountAmount_Validate()
 {
     ShowAsCurrency(txtAccountAmount, Money());
-    txtAccountGST->SetAmount(mOwner.isTaxExempt() ? Money() : GSTComponent(AmountIn(txtAccountAmount)));
+    txtAccountGST->SetAmount(TaxWithin(AmountIn(txtAccountAmount), mOwner.isTaxExempt()));
     return true;
 }
 

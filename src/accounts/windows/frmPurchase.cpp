@@ -159,7 +159,7 @@ void frmPurchase::cmdShowSuppliers_Click()
 
 void frmPurchase::WorkOutTax()
 {
-    txtGST->SetAmount(chkTaxExempt->IsTicked() ? Money() : GSTComponent(AmountIn(txtCost)));
+    txtGST->SetAmount(TaxWithin(AmountIn(txtCost), chkTaxExempt->IsTicked()));
 }
 
 void frmPurchase::DisplayChequeNumber()

@@ -155,8 +155,7 @@ void frmInvoice::cmdBilledClient_Click()
     if (!client)
         return;
     txtMadeOutTo->SetText(client->nameAndAddress);
-    lblOutstanding->setText("Current outstanding amount is " +
-                            (client->owing ? FormatCurrency(*client->owing) : ""));
+    lblOutstanding->setText("Current outstanding amount is " + FormatCurrency(client->owing));
     chkShowOutstanding->SetTicked(client->options.showsOutstanding);
     chkShowNextJobdate->SetTicked(client->options.showsNextJob);
     chkInvoiceWithPastDuzo->SetTicked(client->options.showsUnpaidPastJobs);

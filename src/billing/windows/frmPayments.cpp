@@ -131,7 +131,7 @@ void frmPayments::FillChequeDetailsFromLastPayment()
 
 void frmPayments::WorkOutTax()
 {
-    txtGST->SetAmount(chkTaxExempt->IsTicked() ? Money() : GSTComponent(AmountIn(txtAmount)));
+    txtGST->SetAmount(TaxWithin(AmountIn(txtAmount), chkTaxExempt->IsTicked()));
 }
 
 void frmPayments::cmdShowDuzo_Click()

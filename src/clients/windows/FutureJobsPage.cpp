@@ -12,7 +12,7 @@ QString DescriptionOf(const ClientJob& job)
 {
     if (!job.status.startsWith(DiaryStatus::Job))
         return job.description;
-    return job.description + ", " + (job.price ? FormatCurrency(*job.price) : QString());
+    return job.description + ", " + FormatCurrency(job.price);
 }
 
 GridRow RowOf(const ClientJob& job)

@@ -10,7 +10,6 @@
 #include "core/windows/Refusals.h"
 #include "core/windows/TypedAmounts.h"
 #include "platform/values/Formats.h"
-#include "scheduling/modVisits.h"
 
 namespace duzo::diary {
 namespace {
@@ -101,7 +100,7 @@ void frmDuzo::InitializeFields()
         cmbStatus->AddItem({JobStatusText(status)});
     LoadComboItems(cmbClient, ClientChoices());
     LoadComboItems(cmbService, ServiceChoices());
-    LoadComboItems(cmbEmployee, scheduling::VisitingEmployees());
+    LoadComboItems(cmbEmployee, EmployeesAsAdded());
     cmbStatus->Select(0);
     cmbEmployee->Select(0);
     lblPrice->setText("Price (" + gTaxName + " inc.)");

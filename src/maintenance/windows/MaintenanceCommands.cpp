@@ -1,6 +1,7 @@
 #include "maintenance/windows/MaintenanceCommands.h"
 
 #include "core/Balances.h"
+#include "core/modUpgrader.h"
 #include "core/windows/ErrorReport.h"
 #include "core/windows/Navigator.h"
 #include "core/windows/frmStartUp.h"
@@ -124,7 +125,7 @@ void SetDBVersion()
         return;
 
     LogActivity("Set DB Version");
-    SetDatabaseVersion(version);
+    modUpgrader::SetDatabaseVersion(version);
     if (Confirm("You need to restart for the changes to take effect. \n\nRestart?", kProgramTitle))
         EndProgram();
 }

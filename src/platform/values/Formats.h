@@ -13,6 +13,11 @@ void SetUserLocale(const QLocale& locale);
 
 /// "$1,234.50", "-$3.00".
 QString FormatCurrency(Money amount);
+/// No amount gives an empty text.
+inline QString FormatCurrency(const std::optional<Money>& amount)
+{
+    return amount ? FormatCurrency(*amount) : QString();
+}
 /// "1234.50".
 QString FormatAmount(Money amount);
 

@@ -123,7 +123,7 @@ std::optional<Money> AmountBox::Amount() const
 void AmountBox::SetAmount(std::optional<Money> amount)
 {
     mGiven = amount;
-    SetText(amount ? FormatCurrency(*amount) : QString());
+    SetText(FormatCurrency(amount));
 }
 
 CountBox::CountBox(QWidget* parent, const QString& name, int chars)

@@ -4,7 +4,6 @@
 #include "core/windows/Navigator.h"
 #include "core/windows/Refusals.h"
 #include "scheduling/DiaryEntries.h"
-#include "scheduling/modVisits.h"
 
 namespace duzo::quotes {
 namespace {
@@ -96,7 +95,7 @@ void frmQuote::LoadQuote(const Appointment& appointment)
     LoadComboItems(cmbClient, ClientChoices());
     SelectComboByItemData(cmbClient, appointment.client);
     dtpDate->SetDate(appointment.day);
-    LoadComboItems(cmbEmployee, scheduling::VisitingEmployees());
+    LoadComboItems(cmbEmployee, EmployeesAsAdded());
     SelectComboByItemData(cmbEmployee, appointment.employee);
     txtNotes->SetText(appointment.notes);
     for (const auto& [status, option] : mStatusOptions) {

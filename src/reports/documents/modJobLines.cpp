@@ -2,7 +2,6 @@
 
 #include "core/BillingGroups.h"
 #include "core/Connection.h"
-#include "platform/values/Formats.h"
 #include "platform/values/Text.h"
 #include "reports/modGrouping.h"
 #include "reports/modReport.h"
@@ -79,11 +78,6 @@ Charge ChargeOf(const Value& price, const Value& tax, Prices prices)
     if (prices == Prices::ExcludeTax && !tax.Amount().IsZero())
         charge.amount = price.Amount() - tax.Amount();
     return charge;
-}
-
-QString AmountText(const std::optional<Money>& amount)
-{
-    return amount ? FormatCurrency(*amount) : QString();
 }
 
 QString TaxTitle(Prices prices)

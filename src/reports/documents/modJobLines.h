@@ -20,9 +20,6 @@ struct Charge {
 /// From a stored price, which includes its tax.
 Charge ChargeOf(const Value& price, const Value& tax, Prices prices);
 
-/// As currency; no amount gives an empty text.
-QString AmountText(const std::optional<Money>& amount);
-
 /// The title of the tax column: "GST inc." or "GST".
 QString TaxTitle(Prices prices);
 

@@ -30,7 +30,7 @@ Charge QuotedCharge(const Value& price, Prices prices)
 
 QString SummaryOf(const QuoteLine& line, Prices prices)
 {
-    return line.service + " for " + AmountText(line.charge.amount) +
+    return line.service + " for " + FormatCurrency(line.charge.amount) +
            (prices == Prices::ExcludeTax ? " plus GST" : "") + '\n';
 }
 
@@ -39,7 +39,7 @@ QString AcceptanceOf(const Charge& total, Prices prices)
     // Without a remark to say that tax comes on top, the amount has to include it.
     const QString amount = gTaxName.isEmpty()
                                ? FormatCurrency(*total.amount + *total.tax)
-                               : AmountText(total.amount) + " (" + gTaxName +
+                               : FormatCurrency(total.amount) + " (" + gTaxName +
                                      (prices == Prices::IncludeTax ? " included)" : " not included)");
     return "I/We accept the quotation of " + amount +
            " for the above job(s), and request the work to be done on date(s) to be agreed.";

@@ -1,5 +1,6 @@
 #include "reports/documents/pdfBlocks.h"
 
+#include "platform/values/Formats.h"
 #include "webservice/KWS.h"
 
 namespace duzo::reports {
@@ -63,7 +64,7 @@ std::vector<PdfCell> WithAmounts(std::vector<PdfCell> cells, const QString& amou
 
 std::vector<PdfCell> WithAmounts(std::vector<PdfCell> cells, const Charge& charge, double x)
 {
-    return WithAmounts(std::move(cells), AmountText(charge.amount), AmountText(charge.tax), x);
+    return WithAmounts(std::move(cells), FormatCurrency(charge.amount), FormatCurrency(charge.tax), x);
 }
 
 } // namespace duzo::reports

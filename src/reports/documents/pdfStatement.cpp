@@ -77,7 +77,8 @@ void PrintPayments(PdfPages& pages, const PaymentList& list, const TailSpacing& 
     pages.AddRow(0.5, Bold(), {{3, "Payment date"}, {6, "Amount"}});
     PrintRule(pages);
     for (const ReceivedPayment& payment : list.payments)
-        pages.AddRow(kLineStep, Regular(), {{3, FormatDate(payment.date)}, {6, AmountText(payment.amount)}});
+        pages.AddRow(kLineStep, Regular(),
+                     {{3, FormatDate(payment.date)}, {6, FormatCurrency(payment.amount)}});
     if (list.payments.empty())
         pages.AdvancePDFY(kLineStep);
     PrintRule(pages);

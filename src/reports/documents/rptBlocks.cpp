@@ -75,7 +75,7 @@ void StartList(Document& document, std::vector<TableColumn> columns, const QStri
 
 QStringList WithCharge(QStringList cells, const Charge& charge)
 {
-    return cells << AmountText(charge.amount) << AmountText(charge.tax);
+    return cells << FormatCurrency(charge.amount) << FormatCurrency(charge.tax);
 }
 
 void AddListTotal(Document& document, const QString& label, const QStringList& amounts)

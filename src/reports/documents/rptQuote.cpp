@@ -27,7 +27,7 @@ void PrintDetails(Document& document, const QuoteContent& quote)
 {
     const bool showsTax = quote.prices == Prices::ExcludeTax;
     const auto amounts = [&](const Charge& charge) {
-        return showsTax ? WithCharge({}, charge) : QStringList{AmountText(charge.amount)};
+        return showsTax ? WithCharge({}, charge) : QStringList{FormatCurrency(charge.amount)};
     };
 
     PrintSectionHeading(document, "\n\nQUOTE DETAILS: \n");

@@ -69,7 +69,7 @@ void PrintPayments(Document& document, const PaymentList& list)
     PrintSectionHeading(document, "\nPAYMENTS RECEIVED\n");
     StartList(document, {LeftColumn(1.5_in), RightColumn(1.5_in)}, {"Payment date", "Amount"});
     for (const ReceivedPayment& payment : list.payments)
-        document.AddRow({FormatDate(payment.date), AmountText(payment.amount)});
+        document.AddRow({FormatDate(payment.date), FormatCurrency(payment.amount)});
     AddListTotal(document, "Total", {FormatCurrency(list.total)});
     document.EndTable();
 }

@@ -45,7 +45,7 @@ frmVisit::frmVisit(DiaryID visit, ClientID client) : Form("frmVisit", "Visit"), 
 void frmVisit::LoadVisit(ClientID client)
 {
     LoadComboItems(cmbClients, ClientChoices());
-    LoadComboItems(cmbEmployee, VisitingEmployees());
+    LoadComboItems(cmbEmployee, EmployeesAsAdded());
     cmbEmployee->Select(0);
     SelectComboByItemData(cmbClients, client);
     if (const auto stored = FindVisit(mDiaryID))

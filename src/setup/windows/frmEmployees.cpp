@@ -1,5 +1,6 @@
 #include "setup/windows/frmEmployees.h"
 
+#include "core/Choices.h"
 #include "platform/values/Text.h"
 #include "setup/modEmployees.h"
 
@@ -30,7 +31,7 @@ frmEmployees::frmEmployees() : Form("frmEmployees", "Employees")
 
 void frmEmployees::LoadEmployees()
 {
-    lstEmployees->Fill(ListEmployees(), [](const ListItem& employee) {
+    lstEmployees->Fill(EmployeesAsAdded(), [](const ListItem& employee) {
         return GridRow{.key = employee.data, .cells = {employee.text}};
     });
     txtNewPerson->SetText({});
