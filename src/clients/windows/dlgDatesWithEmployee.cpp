@@ -5,32 +5,18 @@
 
 namespace duzo::clients {
 
-dlgDatesWithEmployee::dlgDatesWithEmployee() : Form("dlgDatesWithEmployee", "Select date range")
+dlgDatesWithEmployee::dlgDatesWithEmployee() : OkCancelDialog("dlgDatesWithEmployee", "Select date range")
 {
     const DateRange month = MonthOf(Today());
     txtFrom->SetDate(month.from);
     txtTo->SetDate(month.to);
     SetContents(Column{Row{"From", txtFrom, "To", txtTo}, chkShowDetails, Row{Stretch, cmdOK, cmdCancel}});
-    SetDefaultButton(cmdOK);
-    SetCancelButton(cmdCancel);
-    cmdCancel->CausesValidation = false;
-    OnClick(cmdOK, [this] {
-        mCancelled = false;
-        Hide();
-    });
-    OnClick(cmdCancel, &Form::Hide);
-    On(QueryClose, [this] {
-        Hide();
-        return false;
-    });
 }
 
 void dlgDatesWithEmployee::ShowWorkSummary()
 {
     auto& dialog = Instance<dlgDatesWithEmployee>();
-    dialog.mCancelled = true;
-    dialog.ShowModal();
-    if (!dialog.mCancelled)
+    if (dialog.ShowUntilAnswered())
         Navigate().PrintJobSummary({dialog.txtFrom->Date(), dialog.txtTo->Date()},
                                    dialog.chkShowDetails->IsTicked());
 }

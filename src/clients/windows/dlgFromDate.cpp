@@ -5,18 +5,10 @@
 
 namespace duzo::clients {
 
-dlgFromDate::dlgFromDate() : Form("dlgFromDate", "Select date")
+dlgFromDate::dlgFromDate() : OkCancelDialog("dlgFromDate", "Select date")
 {
     SetContents(Column{Row{lblDate, dtpFrom}, Row{Stretch, cmdOK, cmdCancel}});
     SetPreferredSize(280, 0);
-    SetDefaultButton(cmdOK);
-    SetCancelButton(cmdCancel);
-    cmdCancel->CausesValidation = false;
-    OnClick(cmdOK, [this] {
-        mCancelled = false;
-        Close();
-    });
-    OnClick(cmdCancel, &Form::Close);
 }
 
 std::optional<QDate> dlgFromDate::Ask(const QString& label, QDate proposal)
@@ -24,8 +16,7 @@ std::optional<QDate> dlgFromDate::Ask(const QString& label, QDate proposal)
     dlgFromDate dialog;
     dialog.lblDate->setText(label);
     dialog.dtpFrom->SetDate(proposal);
-    dialog.ShowModal();
-    return dialog.mCancelled ? std::nullopt : std::optional(dialog.dtpFrom->Date());
+    return dialog.ShowUntilAnswered() ? std::optional(dialog.dtpFrom->Date()) : std::nullopt;
 }
 
 std::optional<QDate> dlgFromDate::GetGenerationDate()

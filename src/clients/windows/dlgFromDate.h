@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/widgets/Widgets.h"
+#include "core/windows/OkCancelDialog.h"
 
 namespace duzo::clients {
 
 /// Asks for one date.
-class dlgFromDate : public Form {
+class dlgFromDate : public OkCancelDialog {
 public:
     /// For a monthly invoice run; nothing when cancelled.
     static std::optional<QDate> GetGenerationDate();
@@ -16,12 +16,8 @@ private:
     dlgFromDate();
     static std::optional<QDate> Ask(const QString& label, QDate proposal);
 
-    bool mCancelled = true;
-
     Label* lblDate = new Label(this, "lblDate");
     DatePicker* dtpFrom = new DatePicker(this, "dtpFrom");
-    Button* cmdOK = new Button(this, "cmdOK", "OK");
-    Button* cmdCancel = new Button(this, "cmdCancel", "&Cancel");
 };
 
 } // namespace duzo::clients

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/widgets/Widgets.h"
+#include "core/windows/OkCancelDialog.h"
 
 namespace duzo::quotes {
 
 /// Asks for the day to which a quote is put off.
-class dlgQuotePostponed : public Form {
+class dlgQuotePostponed : public OkCancelDialog {
 public:
     /// Opens on the proposal, or on tomorrow without one. Gives no date when cancelled.
     static QDate GetDate(QDate proposal);
@@ -13,12 +13,8 @@ public:
 private:
     dlgQuotePostponed();
 
-    bool mCancelled = true;
-
     Label* Label1 = new Label(this, "Label1", "When are you going to do this quote?");
     DatePicker* calDate = new DatePicker(this, "calDate", {.withWeekday = true});
-    Button* cmdOK = new Button(this, "cmdOK", "OK");
-    Button* cmdCancel = new Button(this, "cmdCancel", "&Cancel");
 };
 
 } // namespace duzo::quotes

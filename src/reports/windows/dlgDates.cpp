@@ -9,35 +9,20 @@
 
 namespace duzo::reports {
 
-dlgDates::dlgDates() : Form("dlgDates", "Select date range")
+dlgDates::dlgDates() : OkCancelDialog("dlgDates", "Select date range")
 {
     SetContents(Column{
         Group{"Period", Row{"&From", dtFrom, "&To", dtTo}},
         Row{Stretch, cmdOK, cmdCancel},
     });
-    SetDefaultButton(cmdOK);
-    SetCancelButton(cmdCancel);
-    cmdCancel->CausesValidation = false;
     ShowThisMonth();
-
-    OnClick(cmdOK, [this] {
-        Cancelled = false;
-        Hide();
-    });
-    OnClick(cmdCancel, &Form::Hide);
-    On(QueryClose, [this] {
-        Hide();
-        return false;
-    });
 }
 
 std::optional<DateRange> dlgDates::Ask()
 {
     auto& dialog = Instance<dlgDates>();
-    dialog.Cancelled = true;
     SetFocus(dialog.dtFrom);
-    dialog.ShowModal();
-    if (dialog.Cancelled)
+    if (!dialog.ShowUntilAnswered())
         return std::nullopt;
     return DateRange{dialog.dtFrom->Date(), dialog.dtTo->Date()};
 }

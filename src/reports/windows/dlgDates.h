@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/widgets/Widgets.h"
+#include "core/windows/OkCancelDialog.h"
 
 namespace duzo::reports {
 
 /// Asks for a period: at first this month, and afterwards with the dates of its last use.
-class dlgDates : public Form {
+class dlgDates : public OkCancelDialog {
 public:
     dlgDates();
 
@@ -22,12 +22,8 @@ public:
 private:
     void ShowThisMonth();
 
-    bool Cancelled = true;
-
     DatePicker* dtFrom = new DatePicker(this, "dtFrom");
     DatePicker* dtTo = new DatePicker(this, "dtTo");
-    Button* cmdOK = new Button(this, "cmdOK", "OK");
-    Button* cmdCancel = new Button(this, "cmdCancel", "&Cancel");
 };
 
 } // namespace duzo::reports
