@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/paper/windows/DocumentPreview.h"
 #include "support/documents/Documents.h"
+#include "support/documents/Previews.h"
 #include "support/harness/Harness.h"
 
 namespace duzo::accounts {
@@ -25,7 +25,7 @@ inline std::vector<QString> StoredRows(std::string_view sql)
 /// The table rows of the report that the report window shows.
 inline QStringList ReportRows(const Window& viewer)
 {
-    return TableRows(viewer.Control<DocumentPreview>("pvwDocument").Shown());
+    return TableRows(DocumentIn(viewer));
 }
 
 /// It is Wednesday 12 March 2025. There are two expense accounts, and one supplier, who is paid by card.

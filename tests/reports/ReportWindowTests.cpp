@@ -14,11 +14,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-const Document& Previewed(const Window& viewer)
-{
-    return viewer.Control<DocumentPreview>("pvwDocument").Shown();
-}
-
 class ReportWindow : public ProgramTest {
 protected:
     static Window ShowList() { return Menu("Reports", "Duzo list").Click("cmdOK"); }
@@ -41,7 +36,7 @@ TEST_F(ReportWindow, FilesPreviewsAndPrintsOnThePrintersPaper)
     ASSERT_EQ(printers.jobs.size(), 1U);
     EXPECT_EQ(printers.jobs[0].document.Paper(), QPageSize::Letter);
     EXPECT_EQ(TableRows(printers.jobs[0].document).last(), "|Grand Total|$55.00");
-    ExpectSameOnPaperAndInFile(Previewed(viewer), ReadFile(ListFile()));
+    ExpectSameOnPaperAndInFile(DocumentIn(viewer), ReadFile(ListFile()));
 }
 
 TEST_F(ReportWindow, TurnsPagesByButtonAndByScrollingAtAnyZoom)
@@ -104,7 +99,7 @@ TEST_F(ReportEmail, AFailedExportIsReportedAndPreviewedButTheOlderFileIsNeverSen
     const Window viewer = dates.Click("cmdOK");
 
     EXPECT_TRUE(ReadError().contains("The disk is full."));
-    EXPECT_EQ(TableRows(Previewed(viewer)).last(), "|Grand Total|$0.00");
+    EXPECT_EQ(TableRows(DocumentIn(viewer)).last(), "|Grand Total|$0.00");
     EXPECT_FALSE(viewer.Text("lblNote").contains("has automatically been exported"));
     EXPECT_FALSE(viewer.IsEnabled("cmdEmailFileAsAttachment"));
     Do([] { Navigate().EmailLastDocument(); });
@@ -132,7 +127,7 @@ using ReportDialogs = ReportWindow;
 TEST_F(ReportDialogs, TheDatesComeBackAfterEachReportAndStayForTheNextUse)
 {
     const Window viewer = Menu("Reports", "Duzo list").EnterDate("dtFrom", "2025-04-05").Click("cmdOK");
-    EXPECT_EQ(Paragraphs(Previewed(viewer)).value(1), "List Of Duzo from 05-Apr-2025 to 31-Mar-2025");
+    EXPECT_EQ(Paragraphs(DocumentIn(viewer)).value(1), "List Of Duzo from 05-Apr-2025 to 31-Mar-2025");
     viewer.Press(Qt::Key_Escape);
     Front("dlgDates").CloseBox();
     EXPECT_FALSE(IsOpen("frmReportViewer") || IsOpen("dlgDates"));
@@ -146,7 +141,7 @@ TEST_F(ReportDialogs, TheDatesComeBackAfterEachReportAndStayForTheNextUse)
     ask().Press(Qt::Key_Escape);
     EXPECT_FALSE(period);
 
-    EXPECT_EQ(Paragraphs(Previewed(ShowList())).value(1), "List Of Duzo from 01-Mar-2025 to 31-Mar-2025");
+    EXPECT_EQ(Paragraphs(DocumentIn(ShowList())).value(1), "List Of Duzo from 01-Mar-2025 to 31-Mar-2025");
 }
 
 TEST_F(ReportDialogs, AReportThatFailsIsReportedOnceAndTheDatesComeBack)
@@ -165,9 +160,9 @@ TEST_F(ReportDialogs, WorkDoneCoversTheClientsTickedAtEachOk)
     EXPECT_FALSE(dialog.IsShown("fraPaymentOptions"));
 
     const Window viewer = dialog.Tick("chkTickUntickAll").Click("cmdPreview");
-    EXPECT_EQ(TableRows(Previewed(viewer)).last(), "|Grand Total|$33.00|$3.00");
+    EXPECT_EQ(TableRows(DocumentIn(viewer)).last(), "|Grand Total|$33.00|$3.00");
     viewer.Click("cmdClose").Grid("grdClients").Click(0, "").Tick("chkSummaryOnly").Click("cmdPreview");
-    EXPECT_THAT(TableRows(Previewed(viewer)).mid(1),
+    EXPECT_THAT(TableRows(DocumentIn(viewer)).mid(1),
                 ElementsAre("Ng   =>    ", "|Sub-Total|$11.00|$1.00", "|Grand Total|$11.00|$1.00"));
 }
 
@@ -188,7 +183,7 @@ TEST_F(ReportDialogs, EachFinancialCommandShowsAndFilesItsReport)
     InsertRow("General_Ledger_Entries", {{"Payment_ID", exempt}, {"GST_Included", 1_dollars}});
     const auto ledgerTax = [] { return Stored("SELECT GST_Included FROM General_Ledger_Entries").Amount(); };
     const auto expect = [](const Window& viewer, const QString& heading, const QString& file) {
-        EXPECT_TRUE(Paragraphs(Previewed(viewer)).value(1).startsWith(heading)) << qPrintable(heading);
+        EXPECT_TRUE(Paragraphs(DocumentIn(viewer)).value(1).startsWith(heading)) << qPrintable(heading);
         EXPECT_TRUE(QFile::exists(ReportDocFolder() + '/' + file)) << qPrintable(file);
         return viewer.Click("cmdClose");
     };

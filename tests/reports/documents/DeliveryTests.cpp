@@ -2,6 +2,7 @@
 
 #include "platform/system/Programs.h"
 #include "standin/StandInServer.h"
+#include "support/documents/Previews.h"
 #include "webservice/modServer.h"
 
 namespace duzo::reports {
@@ -81,8 +82,7 @@ TEST_F(DocumentDelivery, TheInvoiceListPrintsItsTickedInvoicesInTheChosenRenderi
                                           {"cmdPrintReminder", "REMINDER"}}) {
         gInvoicePrintingFormat = PrintingFormat::Word;
         const Window viewer = list.Click(button);
-        EXPECT_TRUE(
-            Reads(TextOf(viewer.Control<DocumentPreview>("pvwDocument").Shown()), {heading, "$50.00"}));
+        EXPECT_TRUE(Reads(TextOf(DocumentIn(viewer)), {heading, "$50.00"}));
         viewer.Click("cmdClose");
 
         gInvoicePrintingFormat = PrintingFormat::Pdf;

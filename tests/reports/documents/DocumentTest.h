@@ -2,9 +2,9 @@
 
 #include "billing/modInvoiceLists.h"
 #include "core/ProgramFiles.h"
-#include "platform/paper/windows/DocumentPreview.h"
 #include "platform/system/Files.h"
 #include "support/documents/Documents.h"
+#include "support/documents/Previews.h"
 #include "support/harness/Harness.h"
 #include "support/sandbox/PdfReaders.h"
 
@@ -53,7 +53,7 @@ protected:
         QDir(ReportDocFolder()).removeRecursively();
         const Window viewer = Do([&] { command(Rendering::ReportWindow); });
         warning = ReadMessage();
-        const Document document = viewer.Control<DocumentPreview>("pvwDocument").Shown();
+        const Document document = DocumentIn(viewer);
         viewer.Click("cmdClose");
         ExpectSameOnPaperAndInFile(document, ReadFile(ReportDocFolder() + '/' + Files().value(0)));
         return document;
