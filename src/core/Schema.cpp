@@ -43,6 +43,7 @@ std::string Column::Definition() const
     return initial.empty() ? definition : definition + " DEFAULT " + initial;
 }
 
+// NOLINTNEXTLINE(readability-function-size): one list of data
 const std::vector<Table>& Tables()
 {
     // clang-format off

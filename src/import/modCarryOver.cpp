@@ -130,7 +130,7 @@ CarriedOver CarryOver(const QString& path, const ShowProgress& showProgress)
     const QString unfinished = path + ".tmp";
     RemoveFile(unfinished);
     const auto tidyUp = qScopeGuard([&] { QFile::remove(unfinished); });
-    const CarriedOver result{FreeNameBeside(path), WriteDatabase(source, unfinished, showProgress)};
+    CarriedOver result{FreeNameBeside(path), WriteDatabase(source, unfinished, showProgress)};
 
     // Copied, not renamed: at no moment is the business without a file under its name.
     CopyFileSafely(path, result.keptAs);

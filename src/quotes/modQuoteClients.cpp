@@ -105,7 +105,7 @@ QuoteRecords SaveRecords(QuoteRecords records)
 QuoteRecords MakeClientActive(QuoteRecords records)
 {
     Transaction transaction;
-    const QuoteRecords saved = SaveRecords(std::move(records));
+    QuoteRecords saved = SaveRecords(std::move(records));
     ExecuteSQL("UPDATE Clients SET Status = ? WHERE Client_ID = ?", ClientStatus::Active, saved.client);
     ReplaceServices(saved.client, saved.quote.id);
     transaction.Commit();

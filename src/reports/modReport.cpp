@@ -20,7 +20,7 @@ Document& StartDocument(Report& report, const QString& fileName, const QString& 
 
 QString ExportReport(const Report& report)
 {
-    const QString path = ReportDocFolder() + '/' + report.fileName;
+    QString path = ReportDocFolder() + '/' + report.fileName;
     EnsureFolder(ReportDocFolder());
     WriteFileSafely(path, ToRtf(report.document));
     return path;

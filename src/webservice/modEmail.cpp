@@ -18,7 +18,7 @@ namespace {
 
 QStringList RecipientsOf(const Email& email)
 {
-    const QStringList recipients = ParseAddresses(email.address);
+    QStringList recipients = ParseAddresses(email.address);
     if (recipients.isEmpty())
         throw Failure("The email has no address to go to.");
     return recipients;
@@ -56,7 +56,7 @@ QString PathForMailClient(const Email& email)
         return file.absoluteFilePath();
 
     const QString folder = ProgramFolder() + "/Attachments";
-    const QString copy = folder + '/' + AttachmentName(email);
+    QString copy = folder + '/' + AttachmentName(email);
     EnsureFolder(folder);
     CopyFileSafely(email.attachment, copy);
     return copy;

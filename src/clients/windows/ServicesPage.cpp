@@ -7,7 +7,7 @@
 
 #include <QScopedValueRollback>
 
-#include <ranges>
+#include <span>
 
 namespace duzo::clients {
 namespace {
@@ -72,7 +72,8 @@ void ServicesPage::LoadClientServicesIntoArray()
 {
     mServices = LoadClientServices(mWindow.CurrentClient());
     QStringList captions;
-    for (const ClientService& service : mServices | std::views::take(kMostTabs))
+    for (const ClientService& service :
+         std::span(mServices).first(std::min<std::size_t>(mServices.size(), kMostTabs)))
         captions << service.serviceName;
     tabServices->SetCaptions(captions, std::clamp<int>(tabServices->Current(), 0, captions.size() - 1));
     if (std::ssize(mServices) > kMostTabs)

@@ -41,7 +41,7 @@ QString ReadProgID(const QString& library)
 
 QString ProgIDIn(const QString& library)
 {
-    const QString progID = ReadProgID(library);
+    QString progID = ReadProgID(library);
     if (progID.isEmpty())
         throw Failure(QString("%1 is not a component of Kestro's Duzo.").arg(library));
     return progID;

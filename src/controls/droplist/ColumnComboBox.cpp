@@ -204,7 +204,8 @@ int ColumnComboBox::RowStartingWith(const QString& start, int firstRow) const
 
 void ColumnComboBox::TakeTypedText(const QString& typed)
 {
-    const QString text = typed; // the line edit changes its own string below
+    // The line edit changes its own string below.
+    const QString text = typed; // NOLINT(performance-unnecessary-copy-initialization)
     const int cursor = lineEdit()->cursorPosition();
     const bool completes = mMatching == Matching::Complete && mTypingCharacter && cursor == text.size();
     const int exact = text.isEmpty() ? -1 : findText(text, Qt::MatchFixedString);

@@ -173,7 +173,7 @@ std::optional<QString> CompactWithRetries()
 std::optional<QString> CompactDatabase()
 {
     try {
-        const auto compacted = CompactWithRetries();
+        auto compacted = CompactWithRetries();
         if (compacted)
             Tell("File to be uploaded to the Server: " + *compacted, kProgramTitle);
         return compacted;

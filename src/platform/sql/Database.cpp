@@ -101,7 +101,7 @@ private:
     {
         const auto* former = above ? std::get_if<QString>(&above->Raw()) : nullptr;
         const auto isSameAscii = [](QChar held, char read) {
-            return held.unicode() < 0x80 && held.unicode() == read;
+            return held.unicode() < 0x80 && held.unicode() == static_cast<unsigned char>(read);
         };
         if (former && std::ranges::equal(*former, std::span(utf8, bytes), isSameAscii))
             return *above;

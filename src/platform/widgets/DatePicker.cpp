@@ -27,7 +27,7 @@ QIcon MonthArrow(qreal turn)
     picture.setDevicePixelRatio(kSharpness);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.translate(kSide / 2, kSide / 2);
+    painter.translate(kSide / 2.0, kSide / 2.0);
     painter.rotate(turn);
     PaintChevron(painter, {-kSide / 2, -kSide / 2, kSide, kSide}, Qt::DownArrow, Qt::white);
     painter.end();

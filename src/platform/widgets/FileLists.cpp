@@ -122,7 +122,7 @@ void OpeningList::keyPressEvent(QKeyEvent* event)
 // The item view's own handler is passed by, since it would make the first entry current.
 void OpeningList::focusInEvent(QFocusEvent* event)
 {
-    QAbstractScrollArea::focusInEvent(event);
+    QAbstractScrollArea::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
     viewport()->update();
 }
 

@@ -144,7 +144,7 @@ QWidget* FocusKeeper::NextStop(bool forwards) const
     if (!forwards)
         std::ranges::reverse(stops);
     if (const auto current = std::ranges::find(stops, mCurrent.data()); current != stops.end())
-        std::ranges::rotate(stops, current + 1);
+        std::rotate(stops.begin(), current + 1, stops.end());
 
     const auto next = std::ranges::find_if(stops, [this](const QWidget* stop) {
         return (stop->focusPolicy() & Qt::TabFocus) && stop->isEnabled() && stop->isVisibleTo(mForm);

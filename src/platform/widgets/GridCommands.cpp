@@ -47,7 +47,8 @@ bool Grid::EditCell(int row, int column, const QString& text)
 
 void Grid::PressButton(int row, const QString& name)
 {
-    const QString pressed = name; // the handler may replace the buttons, and their names with them
+    // The handler may replace the buttons, and their names with them.
+    const QString pressed = name; // NOLINT(performance-unnecessary-copy-initialization)
     if (const auto place = FindButton(row, name); place && GoTo(row, place->column))
         ButtonClick.RaiseGuarded(row, pressed);
 }

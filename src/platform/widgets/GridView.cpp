@@ -94,7 +94,7 @@ void Grid::TakeMeasureOfFont()
 // The item view's own handler is passed by, since it would make the first row current.
 void Grid::focusInEvent(QFocusEvent* event)
 {
-    QAbstractScrollArea::focusInEvent(event);
+    QAbstractScrollArea::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
     MarkCurrentColumn();
 }
 

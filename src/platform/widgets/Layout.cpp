@@ -90,7 +90,7 @@ QLayout* Item::Table(std::initializer_list<std::initializer_list<Item>> rows)
     table->setVerticalSpacing(Look::kFieldSpacing);
     table->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
-    const auto widest = std::ranges::max(rows, {}, [](const auto& items) { return items.size(); });
+    const auto& widest = *std::ranges::max_element(rows, {}, [](const auto& items) { return items.size(); });
     int row = 0;
     for (const auto& items : rows) {
         PairLabels(items);

@@ -48,13 +48,13 @@ QStringList PurchaseCells(const Record& purchase)
 RecordSet AddPurchases(Document& document, DateRange period, PurchaseOrder order)
 {
     if (order == PurchaseOrder::Date) {
-        const RecordSet purchases = Purchases(period, "Purchase_Date");
+        RecordSet purchases = Purchases(period, "Purchase_Date");
         for (const Record& purchase : purchases)
             document.AddRow(PurchaseCells(purchase));
         return purchases;
     }
     const bool byAccount = order == PurchaseOrder::Account;
-    const RecordSet rows = byAccount ? LedgerLines(period) : Purchases(period, "Supplier_Name");
+    RecordSet rows = byAccount ? LedgerLines(period) : Purchases(period, "Supplier_Name");
     const auto headingOf = byAccount ? AccountOf : SupplierOf;
     for (const Records& group : GroupBy(rows, [&](const Record& row) { return headingOf(row).toUpper(); })) {
         AddGroupHeading(document, headingOf(group.front()));

@@ -106,7 +106,7 @@ void frmEmailingServices::LoadDocuments()
 
 std::optional<QString> frmEmailingServices::ChosenDocument()
 {
-    const auto path = grdDocuments->CurrentKey<QString>();
+    auto path = grdDocuments->CurrentKey<QString>();
     if (path && QFileInfo::exists(*path))
         return path;
     LoadDocuments();
