@@ -2,6 +2,7 @@
 #include "platform/widgets/Workspace.h"
 #include "support/driver/Driver.h"
 
+#include <QClipboard>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
@@ -68,6 +69,16 @@ protected:
     frmTrial& form = Instance<frmTrial>();
     Window window{&form};
 };
+
+TEST_F(Forms, PastedLinesBecomeOneInABoxOfOneLine)
+{
+    QApplication::clipboard()->setText("a\r\nb");
+    for (const char* field : {"txtName", "cmbSuburb"})
+        window.Type(field, "").Press(Qt::Key_V, Qt::ControlModifier);
+
+    EXPECT_EQ(form.txtName->Text(), "a b");
+    EXPECT_EQ(form.cmbSuburb->Text(), "a b");
+}
 
 TEST_F(Forms, AFieldsCheckRefusesTheMouseTheKeysAndTheButton)
 {

@@ -1,6 +1,7 @@
 #include "platform/widgets/ComboBox.h"
 
 #include "platform/values/Text.h"
+#include "platform/widgets/PastedLines.h"
 #include "platform/widgets/TextBox.h"
 
 #include <QKeyEvent>
@@ -39,7 +40,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, ComboOptions options)
         setInsertPolicy(NoInsert);
         setCompleter(nullptr);
         lineEdit()->setMaxLength(kLongestText);
-        connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::TextEdited);
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+            JoinPastedLines(*lineEdit());
+            TextEdited(lineEdit()->text());
+        });
         // On leaving, Qt chooses the item that the text names. That is right only for a text just typed:
         // passing through a loaded suburb must not replace the post code beside it.
         disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);

@@ -2,6 +2,7 @@
 
 #include "platform/values/Formats.h"
 #include "platform/values/Text.h"
+#include "platform/widgets/PastedLines.h"
 
 #include <QKeyEvent>
 
@@ -43,9 +44,11 @@ TextBox::TextBox(QWidget* parent, const QString& name, TextOptions options)
     SetReadOnly(options.readOnly);
     if (options.maxLength > 0)
         setMaxLength(options.maxLength);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!IsQuiet())
-            TakeText(text, Origin::User);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (IsQuiet())
+            return;
+        Quietly([this] { JoinPastedLines(*this); });
+        TakeText(text(), Origin::User);
     });
 }
 

@@ -93,7 +93,8 @@ void frmBusinessDetails::cmbCountry_Click()
 
 void frmBusinessDetails::cmbDivision_Change()
 {
-    const QString division = Trim(cmbDivision->Text());
+    constexpr int kLongestFileName = 255; // more would only push the buttons off the screen
+    const QString division = Trim(cmbDivision->Text()).left(kLongestFileName);
     lblLogo->setText(
         division.isEmpty()
             ? "Your documents carry the logo of your division.\nWithout a division they have none."
