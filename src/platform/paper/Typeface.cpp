@@ -48,7 +48,10 @@ Typeface::Typeface(const DocumentFont& font)
 
 Twips Typeface::Width(const QString& line) const
 {
-    return qCeil(mMetrics.horizontalAdvance(line));
+    auto known = mKnownWidths.constFind(line);
+    if (known == mKnownWidths.cend())
+        known = mKnownWidths.insert(line, qCeil(mMetrics.horizontalAdvance(line)));
+    return *known;
 }
 
 std::vector<TextLine> Typeface::Wrap(const QString& text, Twips width) const

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QStringList>
 
 #include <vector>
@@ -51,6 +52,8 @@ private:
     QFontMetricsF mMetrics;
     Twips mLineHeight;
     Twips mAscent;
+    /// Measuring is most of a layout's time, and dates, names and amounts repeat down a column.
+    mutable QHash<QString, Twips> mKnownWidths;
 };
 
 } // namespace duzo
