@@ -15,20 +15,21 @@ TEST_F(FoundationBench, StartingUp)
     ReleaseDatabase();
 
     double peakMegabytes = 0;
-    const Duration time = MedianOf([&] {
+    const auto startUp = [&] {
         const StartUp run = MeasureStartUp(DUZO_EXECUTABLE);
         peakMegabytes = std::max(peakMegabytes, run.peakMegabytes);
         return run.time;
-    });
-    ReportRatio("foundation: start-up, against an empty window", time, EmptyWindowTime(), 5);
+    };
+    ReportRatio("foundation: start-up, against an empty window", InTurns(startUp, EmptyWindowTime), 5);
     ReportFigure("foundation: peak memory at start-up", peakMegabytes, 120, "MB");
 }
 
 TEST_F(FoundationBench, RecomputingAllBalances)
 {
     OpenLargeBook();
+    // The yardstick has the use of the same indexes.
     const Duration bare = Median([] {
-        ExecuteSQL("SELECT Client_ID, SUM(Total_Price) FROM Diary WHERE Status IN " + kDoneJobs +
+        ExecuteSQL("SELECT Client_ID, SUM(Total_Price) FROM Diary WHERE " + kAddsToABalance +
                    " GROUP BY Client_ID");
         ExecuteSQL("SELECT Client_ID, SUM(Amount) FROM Payments GROUP BY Client_ID");
     });
