@@ -30,10 +30,10 @@ void SaveBillingNameFormat(NameFormat format)
     SaveSetting(kSection, kKey, format == NameFormat::FirstnameSurname ? "FS" : "SF");
 }
 
-QString DisplayNameOf(const QString& firstName, const QString& surname, NameFormat format)
+QString DisplayNameOf(const QString& firstName, const QString& surname)
 {
-    return format == NameFormat::FirstnameSurname ? JoinNonEmpty({Trim(firstName), Trim(surname)}, " ")
-                                                  : JoinNonEmpty({Trim(surname), Trim(firstName)}, ", ");
+    return BillingNameFormat() == NameFormat::FirstnameSurname ? firstName + " " + surname
+                                                               : surname + ", " + firstName;
 }
 
 StreetAddress SplitAddress(const QString& line)

@@ -12,9 +12,8 @@ enum class NameFormat { FirstnameSurname, SurnameFirstname };
 NameFormat BillingNameFormat();
 void SaveBillingNameFormat(NameFormat format);
 
-/// "Ann Lee" or "Lee, Ann"; one part alone stands as it is.
-QString DisplayNameOf(const QString& firstName, const QString& surname,
-                      NameFormat format = BillingNameFormat());
+/// "Ann Lee" or "Lee, Ann". Never empty, for a client is saved even when it has no name at all.
+QString DisplayNameOf(const QString& firstName, const QString& surname);
 
 struct StreetAddress {
     QString number;

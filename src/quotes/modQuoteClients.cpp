@@ -11,13 +11,6 @@
 namespace duzo::quotes {
 namespace {
 
-// Unlike DisplayNameOf this is never empty, for the client is saved even when it has no name at all.
-QString MadeUpDisplayName(const ContactDetails& details)
-{
-    return BillingNameFormat() == NameFormat::FirstnameSurname ? details.firstName + " " + details.surname
-                                                               : details.surname + ", " + details.firstName;
-}
-
 /// The stored details with the edits laid over them, for the client window may have changed others.
 ContactDetails MergedDetails(const QuoteRecords& records)
 {
@@ -91,7 +84,7 @@ QuoteRecords SaveRecords(QuoteRecords records)
 {
     records.details = MergedDetails(records);
     if (Trim(records.details.displayName).isEmpty())
-        records.details.displayName = MadeUpDisplayName(records.details);
+        records.details.displayName = DisplayNameOf(records.details.firstName, records.details.surname);
 
     Transaction transaction;
     if (!records.client)

@@ -11,9 +11,7 @@ BillingNameButton::BillingNameButton(QWidget* parent, const TextBox* firstName, 
     setAccessibleName(toolTip());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Click.Connect([=] {
-        billingName->SetText(BillingNameFormat() == NameFormat::FirstnameSurname
-                                 ? firstName->Text() + " " + surname->Text()
-                                 : surname->Text() + ", " + firstName->Text());
+        billingName->SetText(DisplayNameOf(firstName->Text(), surname->Text()));
         SetFocus(billingName);
     });
 }
