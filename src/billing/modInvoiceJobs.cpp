@@ -16,7 +16,8 @@ void MoveJobs(const std::vector<DiaryID>& jobs, InvoiceID destination)
         const InvoiceID former = InvoiceOfJob(job);
         if (former == destination)
             continue;
-        ExecuteSQL("UPDATE Diary SET Invoice_ID = ? WHERE Diary_ID = ?", NullIfNone(destination), job);
+        RequireChange(
+            ExecuteSQL("UPDATE Diary SET Invoice_ID = ? WHERE Diary_ID = ?", NullIfNone(destination), job));
         changed.insert({former, destination});
     }
     for (const InvoiceID invoice : changed) {

@@ -1,5 +1,6 @@
 #include "diary/modJobLists.h"
 
+#include "billing/modInvoiceJobs.h"
 #include "core/BillingGroups.h"
 #include "core/Connection.h"
 #include "core/Statuses.h"
@@ -94,10 +95,7 @@ JobTotals TotalsOf(const ListedJobs& jobs)
 
 void PutJobsOnInvoice(const std::vector<DiaryID>& jobs, InvoiceID invoice)
 {
-    Transaction transaction;
-    for (const DiaryID job : jobs)
-        RequireChange(ExecuteSQL("UPDATE Diary SET Invoice_ID = ? WHERE Diary_ID = ?", invoice, job));
-    transaction.Commit();
+    billing::AttachJobsToInvoice(invoice, jobs);
 }
 
 void ShareAmongJobs(Money amount, const std::vector<DiaryID>& jobs)
