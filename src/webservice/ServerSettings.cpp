@@ -9,14 +9,18 @@
 namespace duzo::webservice {
 namespace {
 
+constexpr QFile::Permissions kOthersMay{QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther};
+
 QString ReadServerSetting(const QString& key)
 {
     const QString path = ServerSettingsFile();
     // A file that cannot be read must not stop start-up and every menu command.
     if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable())
         return {};
-    // An editor leaves the file open to everybody.
-    if (QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther))
+    // An editor leaves the file open to everybody. One that others may write could send the password to
+    // a server of theirs.
+    if (QFile::permissions(path) & kOthersMay)
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return IniFile(path).Read("XRV4NET", key);
 }

@@ -25,14 +25,21 @@ protected:
 
 TEST_F(ServerSession, TheSettingsFileBecomesPrivateAndWithoutItNothingIsCalled)
 {
-    EXPECT_FALSE(QFile::permissions(ServerSettingsFile()) & (QFile::ReadGroup | QFile::ReadOther));
+    const auto othersMay = [] {
+        return QFile::permissions(ServerSettingsFile()) &
+               (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
+    };
+    EXPECT_FALSE(othersMay());
+    QFile::setPermissions(ServerSettingsFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::WriteOther);
+    EXPECT_TRUE(ConnectToServer());
+    EXPECT_FALSE(othersMay());
 
     QFile::remove(ServerSettingsFile());
     EXPECT_FALSE(ConnectToServer());
     EXPECT_FALSE(CallWebMethod("Services", "Get_Services"));
     EXPECT_FALSE(gServerConnected);
     EXPECT_TRUE(LastServerError().startsWith("No server address is set"));
-    EXPECT_EQ(server.Requests().size(), 1);
+    EXPECT_EQ(server.Requests().size(), 2);
 }
 
 TEST_F(ServerSession, ActivityIsSentOnlyWithACodeAndWithWebServicesEnabled)
