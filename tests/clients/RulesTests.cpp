@@ -1,8 +1,10 @@
 #include "billing/modDebtors.h"
+#include "billing/modPayments.h"
 #include "clients/modClientHistory.h"
 #include "clients/modClientLists.h"
 #include "clients/modClientServices.h"
 #include "core/Localities.h"
+#include "scheduling/DiaryEntries.h"
 #include "support/book/Book.h"
 
 #include <random>
@@ -39,14 +41,18 @@ TEST_F(ClientRules, BalancesSurviveAnyMixOfPayersTransfersAndDeletes)
         const ClientID other = clients[random() % clients.size()];
         const Money amount = Money::FromCents(random() % 10'000);
 
-        const auto action = random() % 10;
+        const auto action = random() % 12;
         if (action < 4)
             BillTo(one, other);
         else if (action < 7)
             AddPayment(one, amount, {AddDoneJob(other, "2025-03-04", amount * 2)});
         else if (action < 9)
             TransferPayments(Each(ListPayments(one), &ClientPayment::id), other);
-        else
+        else if (const auto jobs = ListPastJobs(one, JobsOf::Client); action == 9 && !jobs.empty())
+            scheduling::DeleteDiaryEntry(jobs.front().id);
+        else if (const auto payments = ListPayments(one); action == 10 && !payments.empty())
+            billing::DeletePayment(payments.front().id);
+        else if (action == 11)
             DeleteClient(one);
 
         ASSERT_TRUE(BalancesAreRight()) << "after action " << action << " of step " << step;
