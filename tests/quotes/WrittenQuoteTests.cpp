@@ -122,6 +122,20 @@ TEST_F(WrittenQuotes, AFailedSaveLeavesNothingBehindAndCanBeTriedAgain)
     EXPECT_THAT(StoredLines(), ElementsAre("1|$45.00|-"));
 }
 
+TEST_F(WrittenQuotes, APriceThatCannotBeLeftDoesNotKeepTheWindowOpen)
+{
+    const Window window = OpenOn("Ng").Click("cmdAddNewQuote");
+    TypeLine(window, "Mowing", "");
+    window.Click("cmdSave");
+    EXPECT_EQ(window.Focused(), "txtPrice");
+    EXPECT_EQ(CountRows("Quotes"), 0);
+
+    AnswerNext(Yes);
+    window.Click("cmdClose");
+    EXPECT_EQ(LastQuestion(), "Close without saving changes?");
+    EXPECT_FALSE(window.IsOpen());
+}
+
 TEST_F(WrittenQuotes, AQuoteIsNotSavedForAClientDeletedMeanwhile)
 {
     const Window window = OpenOn("Ng").Click("cmdAddNewQuote");

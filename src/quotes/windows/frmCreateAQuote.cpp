@@ -17,6 +17,8 @@ frmCreateAQuote::frmCreateAQuote() : Form("frmCreateAQuote", "Quotes")
     LayOut();
     LoadComboItems(cmbClients, ClientChoices());
     ClearFormDataChanged(this);
+    // A price that cannot be left must not keep the window from closing.
+    cmdClose->CausesValidation = false;
 
     OnClick(cmbClients, &frmCreateAQuote::cmbClients_Click);
     OnClick(cmdAddQuote, &frmCreateAQuote::cmdAddQuote_Click);
