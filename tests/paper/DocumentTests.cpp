@@ -150,6 +150,27 @@ TEST(Document, LaysATableOutWhenItEndsWithTheSettingsThenInForce)
     EXPECT_EQ(page.lines[0].style, RuleStyle::Dashed);
 }
 
+TEST(Document, KeepsTheRuleAboveOrBelowATableClearOfItsText)
+{
+    for (const TableBorder border : {TableBorder::RuleAbove, TableBorder::RuleBelow}) {
+        Document document;
+        document.SetBorder(border);
+        document.StartTable({LeftColumn(2_in)});
+        document.AddRow({"[first]"});
+        document.AddRow({"[last]"});
+        document.EndTable();
+
+        const Page& page = document.Pages().front();
+        const Typeface typeface(document.Font());
+        const Twips top = Find(page, "[first]").start.y() - typeface.Ascent();
+        const Twips bottom = Find(page, "[last]").start.y() - typeface.Ascent() + typeface.LineHeight();
+        ASSERT_EQ(page.lines.size(), 1U);
+        const Twips rule = page.lines[0].line.y1();
+        EXPECT_GE(border == TableBorder::RuleAbove ? top - rule : rule - bottom, 2 * kTwipsPerPoint);
+        EXPECT_EQ(document.Position(), border == TableBorder::RuleAbove ? bottom + 10 : rule);
+    }
+}
+
 TEST(Document, APictureIsOnlyScaledDownAndDoesNotMoveThePosition)
 {
     QImage logo(200, 100, QImage::Format_RGB32);

@@ -112,7 +112,7 @@ private:
         }
         mBody += "\r\n";
 
-        const QByteArray paragraph = ParagraphWords(table, row);
+        const QByteArray paragraph = ParagraphWords(table, row, edges);
         for (const VisibleCell& visible : cells) {
             const TableCell& cell = *visible.cell;
             mBody += paragraph + AlignWord(cell.align) + FontWords(table.FontOf(cell));
@@ -130,12 +130,14 @@ private:
         mBody += "\\row\r\n";
     }
 
-    static QByteArray ParagraphWords(const Table& table, const TableRow& row)
+    static QByteArray ParagraphWords(const Table& table, const TableRow& row, Edges edges)
     {
         // A word processor adds the thickness of a line to the height of the row.
         const Twips line = table.border == TableBorder::EveryCell ? kRuleWidth : 0;
-        return "\\pard\\plain\\intbl" + Word("sb", table.VerticalPadding() - line) +
-               Word("sa", table.VerticalPadding()) + (row.keepWithNext ? "\\keepn" : "");
+        const Twips above = table.border == TableBorder::RuleAbove && edges.top ? Table::kRuleGap : 0;
+        const Twips below = table.border == TableBorder::RuleBelow && edges.bottom ? Table::kRuleGap : 0;
+        return "\\pard\\plain\\intbl" + Word("sb", table.VerticalPadding() - line + above) +
+               Word("sa", table.VerticalPadding() + below) + (row.keepWithNext ? "\\keepn" : "");
     }
 
     QByteArray CellBorders(const Table& table, Edges edges)

@@ -94,6 +94,8 @@ struct VisibleCell {
 struct Table {
     /// Between a cell's text and its left and right edges.
     static constexpr Twips kSidePadding = 50;
+    /// Between a rule above or below the table and the text next to it, besides the padding.
+    static constexpr Twips kRuleGap = 30;
     /// The colour of the lines round cells; rules above and below are black.
     static constexpr QRgb kGridColour = 0xFF909090;
 

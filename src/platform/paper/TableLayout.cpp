@@ -49,10 +49,13 @@ public:
         if (rows.empty() && mHeader)
             MakeRoom(0);
         for (std::size_t index = 0; index < rows.size(); ++index) {
-            MakeRoom(HeightNeeded(std::span(rows).subspan(index)));
+            const bool ruleBelow = index + 1 == rows.size() && mTable.border == TableBorder::RuleBelow;
+            MakeRoom(HeightNeeded(std::span(rows).subspan(index)) + (ruleBelow ? Table::kRuleGap : 0));
             PutInSlices(rows[index]);
-            if (index + 1 == rows.size() && mTable.border == TableBorder::RuleBelow)
+            if (ruleBelow) {
+                mFlow.Advance(Table::kRuleGap);
                 mFlow.PutRule(mTable.Width(), mTable.ruleStyle);
+            }
             if (rows[index].row->pageBreakAfter)
                 NewPage();
         }
@@ -116,15 +119,18 @@ private:
     /// Finds a place for a row, under the top line and header that the table has on every page.
     void MakeRoom(Twips height)
     {
-        if (mFlow.MakeRoom(height + (mBegunOnPage ? 0 : HeaderHeight())))
+        const bool ruleAbove = mTable.border == TableBorder::RuleAbove && !mBegun;
+        if (mFlow.MakeRoom(height + (mBegunOnPage ? 0 : HeaderHeight()) + (ruleAbove ? Table::kRuleGap : 0)))
             mBegunOnPage = false;
         if (mBegunOnPage)
             return;
 
-        if (mTable.border == TableBorder::EveryCell)
+        if (mTable.border == TableBorder::EveryCell) {
             mFlow.PutRule(mTable.Width(), mTable.ruleStyle, Table::kGridColour);
-        else if (mTable.border == TableBorder::RuleAbove && !mBegun)
+        } else if (ruleAbove) {
             mFlow.PutRule(mTable.Width(), mTable.ruleStyle);
+            mFlow.Advance(Table::kRuleGap);
+        }
         if (mHeader)
             Put(*mHeader);
         mBegun = mBegunOnPage = true;
