@@ -2,6 +2,7 @@
 #include "support/harness/Harness.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 namespace duzo::diary {
@@ -195,6 +196,50 @@ TEST_F(DiaryWindow, WithTheButtonsSwitchedOffCellsAreEditedInPlace)
     EXPECT_EQ(schedule->RowAt(1).colour, RowColour::kGreen);
     EXPECT_EQ(schedule.Text(1, "Status"), "Job NOT DONE");
     EXPECT_EQ(StoredFor(jobs[2], "Employee_ID").As<EmployeeID>(), helper);
+}
+
+// What the mouse and the keys do in a window on the screen: a click or Alt+Down offers a cell's choices.
+TEST_F(DiaryWindow, ACellIsPickedWithTheMouseOrTheKeysAndSavedToItsOwnRow)
+{
+    const auto helper = AddEmployee("Sam");
+    const auto choose = [](const QString& choice) {
+        QWidget* offer = QApplication::activePopupWidget();
+        ASSERT_TRUE(offer);
+        for (int tries = 0; static_cast<QMenu*>(offer)->activeAction()->text() != choice; ++tries) {
+            ASSERT_LT(tries, 10) << "no choice " << choice.toStdString();
+            QTest::keyClick(offer, Qt::Key_Down);
+        }
+        QTest::keyClick(offer, Qt::Key_Return);
+    };
+    const Window diary = Menu("Diary...");
+    const WindowGrid schedule = diary.Grid("grdSchedule");
+
+    Do([&] {
+        QTest::mouseClick(schedule->viewport(), Qt::LeftButton, {},
+                          schedule.CellRect(2, "Employee").center());
+        choose("Sam");
+    });
+    EXPECT_EQ(StoredFor(jobs[2], "Employee_ID").As<EmployeeID>(), helper);
+    EXPECT_EQ(schedule->CurrentKey<DiaryID>(), jobs[2]);
+
+    diary.Press(Qt::Key_Up).Press(Qt::Key_Down, Qt::AltModifier);
+    Do([&] { choose("Sam"); });
+    EXPECT_EQ(StoredFor(jobs[1], "Employee_ID").As<EmployeeID>(), helper);
+
+    gUseButtonsInDiary = false;
+    Menu("Diary...");
+    Do([&] {
+        QTest::mouseClick(schedule->viewport(), Qt::LeftButton, {},
+                          schedule.CellRect(0, "Change Job Status").center());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::mouseClick(schedule->viewport(), Qt::LeftButton, {},
+                          schedule.CellRect(0, "Change Job Status").center());
+        choose("Job DONE");
+    });
+    EXPECT_EQ(StoredFor(jobs[0], "Status").Text(), "JD");
+    EXPECT_EQ(StoredFor(jobs[1], "Status").Text(), "J");
+    EXPECT_EQ(AmountOwing(clients[0]), 50_dollars);
+    EXPECT_EQ(schedule->CurrentKey<DiaryID>(), jobs[0]);
 }
 
 TEST_F(DiaryWindow, NextOffersToCancelAndThenReschedules)

@@ -101,6 +101,7 @@ TEST_F(JobLists, MonthlyPricingNeedsAnAmountAndATickAndLeavesTheOtherJobs)
     jobs.Click(1, "").Click("cdmStart");
     EXPECT_THAT(jobs.Column("Amount"), ElementsAre("$45.00", "$55.00", "$45.00"));
     EXPECT_TRUE(jobs->TickedRows().empty());
+    EXPECT_TRUE(BalancesAreRight());
 }
 
 TEST_F(JobLists, TheCheckerRepairsTheClientWhoseListsAreShown)

@@ -276,6 +276,11 @@ int WindowGrid::Find(const QString& heading, const QString& text) const
     Fail(mGrid->objectName() + " has no row with \"" + text + "\"");
 }
 
+QRect WindowGrid::CellRect(int row, const QString& heading) const
+{
+    return mGrid->CellRect(RowAt(row), ColumnOf(heading));
+}
+
 int WindowGrid::RowAt(int row) const
 {
     if (row < 0 || row >= RowCount())

@@ -90,6 +90,8 @@ public:
     std::vector<QString> Rows() const;
     /// The first row with this text in that column.
     int Find(const QString& heading, const QString& text) const;
+    /// Where the cell lies in the grid's viewport, for the mouse.
+    QRect CellRect(int row, const QString& heading) const;
 
     duzo::Grid* operator->() const { return mGrid; }
 
