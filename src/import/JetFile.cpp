@@ -150,6 +150,11 @@ void JetFile::CopyTable(const QString& name, Database& target, const std::functi
     transaction.Commit();
 }
 
+void JetFile::CheckTable(const QString& name, const std::function<void()>& keepAlive) const
+{
+    ReadRows(name, [&](const QStringList&) { keepAlive(); });
+}
+
 void JetFile::ReadRows(const QString& table, const std::function<void(const QStringList&)>& take) const
 {
     const QString moment = "%Y-%m-%d %H:%M:%S";

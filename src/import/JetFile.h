@@ -22,6 +22,8 @@ public:
     /// Makes a table of the same name and columns in `target`, and fills it with foreign values.
     /// `keepAlive` is called for every row.
     void CopyTable(const QString& name, Database& target, const std::function<void()>& keepAlive) const;
+    /// Reads a table that is not wanted, all the same: rows missing from it are a sign of a damaged file.
+    void CheckTable(const QString& name, const std::function<void()>& keepAlive) const;
 
 private:
     struct Table {

@@ -48,6 +48,8 @@ void SourceDatabase::OpenJet(const QStringList& wanted, const std::function<void
     for (const QString& table : mTableNames) {
         if (wanted.contains(table, Qt::CaseInsensitive))
             file.CopyTable(table, *mDatabase, keepAlive);
+        else
+            file.CheckTable(table, keepAlive);
     }
 }
 

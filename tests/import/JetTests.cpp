@@ -130,6 +130,25 @@ TEST_F(JetSamples, TheChooserCarriesOurOwnFileOverAfterAsking)
     EXPECT_EQ(gGSTRate.PercentText(), "10");
 }
 
+// Its last page holds rows of a table that this program has no place for, and would not carry over.
+TEST_F(JetSamples, AFileOfOurOwnCutShortIsLeftAsItWas)
+{
+    const QString path = gDatabasePath;
+    ReleaseDatabase();
+    const QByteArray cut = Sample("DATA.MDB").chopped(4096);
+    Put(path, cut);
+
+    AnswerNext(No);
+    const Window chooser = Launch();
+    AnswerNext(Yes);
+    chooser.Click("cmdOK");
+
+    EXPECT_THAT(ReadMessage(), Says("could not be read"));
+    EXPECT_TRUE(chooser.IsOpen());
+    EXPECT_TRUE(ReadFile(path) == cut);
+    EXPECT_FALSE(QFileInfo::exists(path + ".original"));
+}
+
 TEST_F(JetSamples, ABackupIsCarriedOverAndRestoredButAForeignFileIsNot)
 {
     Put(gDatabaseFolder + "/Archive/a.mdb", Sample("older-program.mdb"));
