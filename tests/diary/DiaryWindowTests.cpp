@@ -104,6 +104,7 @@ TEST_F(DiaryWindow, PageKeysStepTheStartOfARangeAndABackwardRangeKeepsTheList)
 
     diary.Press(Qt::Key_PageUp);
     EXPECT_EQ(schedule.RowCount(), 4);
+    EXPECT_EQ(diary.Control<DatePicker>("dtFrom").Date(), Day("2025-03-03"));
 
     diary.Press(Qt::Key_PageDown).Press(Qt::Key_PageDown);
     EXPECT_EQ(ReadMessage(), "Please enter a valid date range.");
