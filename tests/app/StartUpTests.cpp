@@ -1,3 +1,4 @@
+#include "core/windows/ErrorReport.h"
 #include "core/windows/frmErrorHandler.h"
 #include "platform/sql/DatabaseLock.h"
 #include "platform/system/Files.h"
@@ -102,6 +103,21 @@ TEST_F(StartUp, TheErrorReportCanBeCopiedContinuedFromAndQuit)
 
     show().Click("cmdQuit");
     EXPECT_TRUE(HasEnded());
+}
+
+TEST_F(StartUp, TheErrorReportSaysWhereAndWhenItHappened)
+{
+    EXPECT_TRUE(ErrorReportText({}, {}, {}, {}).contains("\nActive window: MainMenuMDI\n"));
+
+    const Window editor = Menu("Setup", "Financial settings", "Bank accounts");
+    editor.Type("txtBankAccountNo", "1");
+    const QString report = ErrorReportText("frmBankAccounts", "Error: 5 - Broken", "cmdInsert_Click", "More");
+
+    EXPECT_THAT(report.split(u'\n'),
+                testing::ElementsAre("Error: 5 - Broken", "", "Version: Kestro's Duzo 2.6.0",
+                                     "Time: 2025-03-12 10:30:00", "Object: frmBankAccounts",
+                                     "Procedure: cmdInsert_Click", "Active window: frmBankAccounts",
+                                     "Active control: txtBankAccountNo", "Further information: More"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Screenshots.h"
 
+#include "core/windows/ErrorReport.h"
 #include "core/windows/frmErrorHandler.h"
 #include "core/windows/frmStartUp.h"
 
@@ -73,7 +74,10 @@ TEST_F(FoundationScenes, BankAccounts)
 
 TEST_F(FoundationScenes, ErrorReport)
 {
-    const auto report = [] { frmErrorHandler::ShowYourself("Error: 13 - database or disk is full"); };
+    const auto report = [] {
+        frmErrorHandler::ShowYourself(
+            ErrorReportText("MainMenuMDI", "Error: 13 - database or disk is full", "mnuDiary_Click", {}));
+    };
     Shoot(Do(report), "foundation-error-report");
 }
 
