@@ -19,12 +19,14 @@ void CreateTable(Database& database, const schema::Table& table)
 
 void CompleteTable(Database& database, const schema::Table& table)
 {
-    const auto present =
+    const auto columns =
         database.Execute("SELECT name FROM pragma_table_info(?)", table.name.c_str()).List<QString>();
+    const QStringList present(columns.begin(), columns.end());
     if (present.empty())
         return CreateTable(database, table);
+    // Names of columns, as of tables, are the same in any case.
     for (const schema::Column& column : table.columns) {
-        if (std::ranges::find(present, QLatin1String(column.name.c_str())) == present.end())
+        if (!present.contains(QLatin1String(column.name.c_str()), Qt::CaseInsensitive))
             database.Execute("ALTER TABLE " + table.name + " ADD COLUMN " + column.Definition());
     }
 }

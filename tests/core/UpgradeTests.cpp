@@ -36,6 +36,7 @@ TEST_F(Upgrade, MakesWhatAnOlderFileLacks)
     ExecuteSQL("DROP TABLE Suburb_Position");
     ExecuteSQL("ALTER TABLE infOptions DROP COLUMN TermsOfTrade");
     ExecuteSQL("DELETE FROM infPersonalDetails");
+    ExecuteSQL("ALTER TABLE Clients RENAME COLUMN Private_Notes TO PRIVATE_NOTES");
 
     UpgradeFromVersion0();
 
