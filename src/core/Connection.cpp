@@ -39,10 +39,12 @@ std::unique_ptr<Database> Connect(const QString& path)
         database->Execute("SELECT * FROM infSystem");
         return database;
     } catch (const DatabaseFailure& failure) {
+        // Compacting refuses a damaged file, so a backup is the way back.
         const QString advice =
-            failure.IsDamage() ? "The file is damaged, or is not a database. It has not been changed. Try "
-                                 "Shrinker on it, or choose one of the backups in the Archive folder."
-                               : failure.Description();
+            failure.IsDamage()
+                ? "The file is damaged, or is not a database. It has not been changed. Please choose one of "
+                  "your backups instead, from the Archive folder beside it or in the program's folder."
+                : failure.Description();
         throw DatabaseFailure("Cannot connect to " + path + ".\n" + advice, failure.Number());
     }
 }
