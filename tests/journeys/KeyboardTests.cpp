@@ -1,5 +1,5 @@
-// A working day done with the keys alone: the diary, a job done and paid, the client who paid, the invoice
-// list and the way out.
+// A working day done with the keys alone: the diary, a job done, paid and invoiced, the client who
+// paid, the invoice list and the way out.
 
 #include "core/Balances.h"
 #include "support/harness/Harness.h"
@@ -67,6 +67,21 @@ TEST_F(Keyboard, TheDayIsDoneAndPaidWithoutTheMouse)
             .Amount(),
         55_dollars);
     EXPECT_EQ(AmountOwing(client), 0_dollars);
+
+    // The job's invoice, from the diary's command.
+    TabTo(diary, "grdSchedule");
+    TabTo(diary, "cmdCreateInvoice");
+    const Window invoiceOptions = Key(Qt::Key_Space);
+    ASSERT_EQ(invoiceOptions.Name(), "dlgInvoiceOptions");
+    TabTo(invoiceOptions, "cmdCreateNewInvoice");
+    const Window invoice = Key(Qt::Key_Space);
+    ASSERT_EQ(invoice.Name(), "frmInvoice");
+    EXPECT_EQ(Key(Qt::Key_S, Qt::AltModifier).Name(), "frmDiary");
+    EXPECT_EQ(
+        Stored("SELECT i.Total_Amount FROM Invoices i JOIN Diary d USING (Invoice_ID) WHERE d.Diary_ID = ?",
+               job)
+            .Amount(),
+        55_dollars);
 
     // The client who paid, from the diary's own command, closed again with the keys.
     TabTo(diary, "grdSchedule");
