@@ -3,6 +3,7 @@
 #include "maintenance/modAutomaticBackups.h"
 #include "maintenance/windows/dlgSelectFile.h"
 #include "platform/sql/DatabaseFiles.h"
+#include "platform/system/Settings.h"
 #include "platform/values/Formats.h"
 
 namespace duzo::maintenance {
@@ -178,6 +179,8 @@ TEST_F(Backups, TheSettingsAreStoredAtOnce)
 {
     Window settings = Menu("Functions", "Backup", "Automatic backups");
     EXPECT_EQ(settings.Text("lblPath"), archive);
+    EXPECT_EQ(CustomBackupFolder(), archive);
+    EXPECT_EQ(ReadIni(kBackupsSection, "DO_CUSTOM_BACKUP"), "0");
     settings.Tick("chkWeeklyBackup").Tick("chkDailyBackup").Tick("chkDailyBackup", false);
     EXPECT_TRUE(IsSwitchedOn(Weekly));
     EXPECT_FALSE(IsSwitchedOn(Daily));
@@ -192,6 +195,30 @@ TEST_F(Backups, TheSettingsAreStoredAtOnce)
     EXPECT_TRUE(settings.IsTicked("chkWeeklyBackup"));
     EXPECT_EQ(settings.Text("lblPath"), Path("unplugged"));
     EXPECT_EQ(CustomBackupFolder(), Path("unplugged"));
+}
+
+TEST_F(Backups, EveryChooserStoresItsFolderButOnlySomeWarnOfTheDatabasesOwn)
+{
+    const QString database = gDatabaseFolder;
+    const QString stick = Path("stick");
+    EnsureFolder(stick);
+    const auto choose = [&](const Window& window, bool warns) {
+        for (const QString& folder : {stick, database}) {
+            SaveCustomBackupFolder(Path("unplugged"), "/");
+            OpenFolder(window, folder);
+            EXPECT_EQ(ReadMessage().startsWith("WARNING: This is the folder of your main database."),
+                      warns && folder == database);
+            EXPECT_EQ(CustomBackupFolder(), folder);
+        }
+    };
+
+    SaveFlagSetting("Form", "Show DB Selection", true);
+    const Window startUp = Launch();
+    ASSERT_EQ(startUp.Name(), "frmSelectDatabaseToAccess");
+    choose(startUp, false);
+    startUp.Click("cmdOK");
+    choose(Menu("Functions", "Create new database of all transferred clients"), false);
+    choose(Do(dlgSelectFile::Show_Your_Self), true);
 }
 
 TEST_F(Backups, TheFileDialogShowsThePathOfTheFileClicked)
