@@ -4,6 +4,7 @@
 #include "maintenance/windows/dlgSelectFile.h"
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/system/Settings.h"
+#include "platform/system/Volumes.h"
 #include "platform/values/Formats.h"
 
 namespace duzo::maintenance {
@@ -195,6 +196,22 @@ TEST_F(Backups, TheSettingsAreStoredAtOnce)
     EXPECT_TRUE(settings.IsTicked("chkWeeklyBackup"));
     EXPECT_EQ(settings.Text("lblPath"), Path("unplugged"));
     EXPECT_EQ(CustomBackupFolder(), Path("unplugged"));
+}
+
+TEST_F(Backups, AVolumeUnpluggedSinceItWasListedCannotBeChosen)
+{
+    const Window settings = Menu("Functions", "Backup", "Automatic backups");
+    auto& drives = settings.Control<DriveList>("Drive");
+    Do([&] {
+        drives.addItem("/media/gone", "/media/gone");
+        drives.setCurrentIndex(drives.count() - 1);
+    });
+    EXPECT_EQ(ReadMessage(),
+              "That drive isn't available!\n\nPlease make sure that the drive is existing or a "
+              "diskette is inserted in the drive.");
+    EXPECT_EQ(drives.Drive(), VolumeRootOf(archive));
+    EXPECT_EQ(settings.Text("lblPath"), archive);
+    EXPECT_EQ(CustomBackupFolder(), archive);
 }
 
 TEST_F(Backups, EveryChooserStoresItsFolderButOnlySomeWarnOfTheDatabasesOwn)
