@@ -107,6 +107,30 @@ TEST_F(Converting, EveryClientOfACompanyIsBilledToItOrToItsFirstClient)
                             "5|0|2|Cancelled|10000"));
 }
 
+TEST_F(Converting, EachOldStatusWordGivesAClientStatusAndAServiceStatus)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"REGULAR", "Active|Regular"},         {"temporary", "Active|Regular"},
+        {"On Request", "Active|Casual"},       {"INACTIVE", "Active|Casual"},
+        {"suspended", "Active|Quote only"},    {"QUOTE ONLY", "Quote only|Quote only"},
+        {"T'FERRED", "Cancelled|Cancelled"},   {"Cancelled", "Cancelled|Cancelled"},
+        {"BAD DEBTOR", "Cancelled|Cancelled"}, {" CANCELLED", "Active|Regular"},
+        {"Transferred", "Active|Regular"},
+    };
+    old.Add("tblCorp (corpid, ClientID)", "(1, 0)");
+    QStringList expected;
+    for (int ident = 1; const auto& [word, statuses] : cases) {
+        old.Add("tblClients (Ident, Corp_Name, Status)",
+                QString("(%1, 1, '%2')").arg(ident++).arg(QString(word).replace("'", "''")).toStdString());
+        expected.append(statuses);
+    }
+
+    EXPECT_THAT(Convert(), IsEmpty());
+    EXPECT_EQ(Rows("SELECT c.Status, s.Status FROM Clients c JOIN Client_Services s USING (Client_ID) "
+                   "ORDER BY Client_ID"),
+              expected);
+}
+
 TEST_F(Converting, JobsAreFilteredAndGetTheirLinesWithTax)
 {
     old.Add("tblMowingServices (Id, Code)", "(5, 'MOW'), (7, 'EDG')");
