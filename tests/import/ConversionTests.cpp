@@ -43,6 +43,22 @@ TEST(ForeignValues, AreConvertedToTheirColumnsTypeOrRefused)
         EXPECT_THROW(ConvertValue(text("2025-02-31"), type), UnfitValue);
 }
 
+TEST(CompanyNames, AreAskedForOnlyWhenTheOldBusinessHadBoth)
+{
+    const std::tuple<const char*, const char*, bool, const char*> cases[] = {
+        {"Green Acres", "Green Acres Pty Ltd", true, "Green Acres"},
+        {"Green Acres", "", false, "Green Acres"},
+        {"   ", "Green Acres Pty Ltd", false, "Green Acres Pty Ltd"},
+        {" Green Acres ", "", false, " Green Acres "},
+        {" ", "", false, ""},
+    };
+    for (const auto& [title, name, isAmbiguous, given] : cases) {
+        const CompanyNames names{title, name};
+        EXPECT_EQ(names.IsAmbiguous(), isAmbiguous) << title << name;
+        EXPECT_EQ(names.TheOneGiven(), given) << title << name;
+    }
+}
+
 TEST_F(Converting, AnEmptySourceLeavesOnlyTheDefaultEmployeeTheInvoiceNumberAndTheListsItLacks)
 {
     AddDoneJob(AddClient("Ng"), "2025-03-04", 55_dollars);
