@@ -85,6 +85,23 @@ TEST_F(ClientServicesPage, LookingAtAServiceLeavesItFollowingTheSameOne)
         second);
 }
 
+TEST_F(ClientServicesPage, AnotherClientInTheSharedWindowStartsAtItsMainService)
+{
+    const ClientID other = AddClient("Other");
+    for (const auto& [owner, services] :
+         {std::pair{client, std::array{mowing, edging}}, std::pair{other, std::array{edging, mowing}}}) {
+        for (const ServiceID service : services)
+            InsertRow("Client_Services", {{"Client_ID", owner}, {"Service_ID", service}});
+    }
+    const Window shared = Do([this] { Navigate().OpenClientInSharedWindow(client); });
+    shared.Pick("tabServices", 1);
+
+    Do([=] { Navigate().OpenClientInSharedWindow(other); });
+
+    EXPECT_EQ(shared.Text("tabServices"), "Edging");
+    EXPECT_FALSE(shared.IsShown("chkSameScheduleAsMain"));
+}
+
 TEST_F(ClientServicesPage, ABadPriceOrFrequencyHoldsTheFocusAndTheSave)
 {
     const Window window = EnterMowing();

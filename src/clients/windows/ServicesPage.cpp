@@ -66,6 +66,7 @@ void ServicesPage::LoadLists()
     LoadComboItems(cmbFrequency, FrequencyChoices());
     LoadComboItems(cmbEmployee, EmployeeChoices());
     lblPrice->setText("Price (" + gTaxName + " inc.)");
+    tabServices->SetCaptions({});
 }
 
 void ServicesPage::LoadClientServicesIntoArray()

@@ -10,6 +10,7 @@ class ServicesPage : public ClientPage {
 public:
     explicit ServicesPage(frmClients& window);
 
+    /// Also forgets which service of the client shown before was on view.
     void LoadLists();
     /// Drops the edits that were not written.
     void LoadClientServicesIntoArray();
