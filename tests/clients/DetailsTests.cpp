@@ -80,6 +80,26 @@ TEST_F(ClientDetails, SavingWithoutAnEditChangesNothing)
     EXPECT_TRUE(ContentsOf("Client_Services") == services);
 }
 
+TEST_F(ClientDetails, AStoredStatusOrInvoiceTypeIsChosenByItsLeadingLetters)
+{
+    const struct {
+        const char *status, *statementType, *shownStatus, *shownType;
+    } cases[] = {
+        {"ACTIVE", "monthly", "Active", "Monthly"},
+        {"Bxyz", "WITH", "Bad debtor", "With Job"},
+        {"Bill", "Nonsense", "Billing address", "None"},
+        {"Quote only", "", "", ""},
+    };
+    for (const auto& [status, statementType, shownStatus, shownType] : cases) {
+        SCOPED_TRACE(status);
+        ExecuteSQL("UPDATE Clients SET Status = ?, Statement_Type = ?", status, statementType);
+        const Window window = OpenClient(client);
+        EXPECT_EQ(window.Text("cmbStatus"), shownStatus);
+        EXPECT_EQ(window.Text("cmbInvoiceType"), shownType);
+        window.CloseBox();
+    }
+}
+
 TEST_F(ClientDetails, ARefusedSaveKeepsWhatWasTypedAndWritesNothing)
 {
     ExecuteSQL("UPDATE Clients SET Status = 'Quote only', Statement_Type = NULL");

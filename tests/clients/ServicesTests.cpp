@@ -102,6 +102,20 @@ TEST_F(ClientServicesPage, AnotherClientInTheSharedWindowStartsAtItsMainService)
     EXPECT_FALSE(shared.IsShown("chkSameScheduleAsMain"));
 }
 
+TEST_F(ClientServicesPage, NinetyNineServicesHaveTabsAndTheHundredthEndsTheAdding)
+{
+    for (int service = 0; service < 99; ++service)
+        InsertRow("Client_Services", {{"Client_ID", client}, {"Service_ID", mowing}});
+    const Window window = OpenClient(client);
+    EXPECT_EQ(window.Items("tabServices").size(), 99);
+
+    window.Click("cmdAddNewService");
+
+    EXPECT_EQ(CountRows("Client_Services"), 100);
+    EXPECT_EQ(window.Items("tabServices").size(), 99);
+    EXPECT_FALSE(window.IsEnabled("cmdAddNewService"));
+}
+
 TEST_F(ClientServicesPage, ABadPriceOrFrequencyHoldsTheFocusAndTheSave)
 {
     const Window window = EnterMowing();
