@@ -102,7 +102,7 @@ TEST_F(ClientServicesPage, AnotherClientInTheSharedWindowStartsAtItsMainService)
     EXPECT_FALSE(shared.IsShown("chkSameScheduleAsMain"));
 }
 
-TEST_F(ClientServicesPage, NinetyNineServicesHaveTabsAndTheHundredthEndsTheAdding)
+TEST_F(ClientServicesPage, NinetyNineServicesHaveTabsAndTheHundredthEndsTheAddingUntilOneGoes)
 {
     for (int service = 0; service < 99; ++service)
         InsertRow("Client_Services", {{"Client_ID", client}, {"Service_ID", mowing}});
@@ -114,6 +114,9 @@ TEST_F(ClientServicesPage, NinetyNineServicesHaveTabsAndTheHundredthEndsTheAddin
     EXPECT_EQ(CountRows("Client_Services"), 100);
     EXPECT_EQ(window.Items("tabServices").size(), 99);
     EXPECT_FALSE(window.IsEnabled("cmdAddNewService"));
+
+    window.Click("cmdRemoveService");
+    EXPECT_TRUE(window.IsEnabled("cmdAddNewService"));
 }
 
 TEST_F(ClientServicesPage, ABadPriceOrFrequencyHoldsTheFocusAndTheSave)

@@ -77,8 +77,7 @@ void ServicesPage::LoadClientServicesIntoArray()
          std::span(mServices).first(std::min<std::size_t>(mServices.size(), kMostTabs)))
         captions << service.serviceName;
     tabServices->SetCaptions(captions, std::clamp<int>(tabServices->Current(), 0, captions.size() - 1));
-    if (std::ssize(mServices) > kMostTabs)
-        cmdAddNewService->setEnabled(false);
+    cmdAddNewService->setEnabled(std::ssize(mServices) <= kMostTabs);
     ShowService();
 }
 
