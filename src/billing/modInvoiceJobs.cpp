@@ -16,8 +16,7 @@ void MoveJobs(const std::vector<DiaryID>& jobs, InvoiceID destination)
         const InvoiceID former = InvoiceOfJob(job);
         if (former == destination)
             continue;
-        RequireChange(
-            ExecuteSQL("UPDATE Diary SET Invoice_ID = ? WHERE Diary_ID = ?", NullIfNone(destination), job));
+        ExecuteSQL("UPDATE Diary SET Invoice_ID = ? WHERE Diary_ID = ?", NullIfNone(destination), job);
         changed.insert({former, destination});
     }
     for (const InvoiceID invoice : changed) {

@@ -17,6 +17,8 @@ struct AttachedJob {
     QDate day;
     Money price;
     Money tax;
+
+    bool operator==(const AttachedJob&) const = default;
 };
 
 /// Every diary row that carries the invoice's key, by client and then by date.

@@ -1,6 +1,5 @@
 #include "diary/modJobLists.h"
 
-#include "billing/modInvoiceJobs.h"
 #include "core/BillingGroups.h"
 #include "core/Connection.h"
 #include "core/Statuses.h"
@@ -95,7 +94,10 @@ JobTotals TotalsOf(const ListedJobs& jobs)
 
 void PutJobsOnInvoice(const std::vector<DiaryID>& jobs, InvoiceID invoice)
 {
-    billing::AttachJobsToInvoice(invoice, jobs);
+    Transaction transaction;
+    for (const DiaryID job : jobs)
+        RequireChange(ExecuteSQL("UPDATE Diary SET Invoice_ID = ? WHERE Diary_ID = ?", invoice, job));
+    transaction.Commit();
 }
 
 void ShareAmongJobs(Money amount, const std::vector<DiaryID>& jobs)

@@ -50,8 +50,7 @@ struct JobTotals {
 
 JobTotals TotalsOf(const ListedJobs& jobs);
 
-/// Moves the jobs, also from another invoice, and stores the totals of every invoice that gains or loses one.
-/// Their status stays as it is.
+/// Changes the link alone, also of a job on another invoice: no status, and no invoice's stored total.
 void PutJobsOnInvoice(const std::vector<DiaryID>& jobs, InvoiceID invoice);
 
 /// Gives each job an equal share of the amount, and each of its lines an equal share of that, in whole

@@ -250,7 +250,10 @@ void frmInvoice::cmdShowListOfDuzo_Click()
         return Refuse("Please select a client first.", cmdBilledClient);
     if (!mInvoiceID && !SaveInvoices())
         return;
+    const std::vector<AttachedJob> before = JobsAttachedTo(mInvoiceID);
     Navigate().AttachJobsToInvoice(cmdBilledClient->CurrentKey<ClientID>(), mInvoiceID);
+    if (JobsAttachedTo(mInvoiceID) != before)
+        StoreInvoiceTotals(mInvoiceID);
     fraJobs->LoadAttachedDuzo(mInvoiceID);
 }
 
