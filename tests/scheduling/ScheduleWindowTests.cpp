@@ -63,6 +63,13 @@ TEST_F(Schedules, AStartAddsWhatIsMissingAndRecreatingWipesOnceOffJobs)
     Menu("Functions", "Reschedule").Click("cmdRecreate");
     EXPECT_THAT(DiaryOf(client), ElementsAre("03-13 J MOW"));
     EXPECT_FALSE(IsOpen("frmReschedule"));
+
+    // A failure is reported, and the dialog goes all the same.
+    const auto refusal = RefuseStatement("INSERT ON Diary");
+    Menu("Functions", "Reschedule").Click("cmdRecreate");
+    EXPECT_THAT(ReadError().toStdString(), HasSubstr("Ng"));
+    EXPECT_FALSE(IsOpen("frmReschedule"));
+    EXPECT_THAT(DiaryOf(client), ElementsAre("03-13 J MOW"));
 }
 
 TEST_F(Schedules, FourHundredDailyStartsLoseNoJobAndDoubleNone)

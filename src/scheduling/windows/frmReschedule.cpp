@@ -2,6 +2,8 @@
 
 #include "scheduling/modCrunchers.h"
 
+#include <QScopeGuard>
+
 namespace duzo::scheduling {
 
 frmReschedule::frmReschedule() : Form("frmReschedule", "Reschedule")
@@ -20,9 +22,11 @@ frmReschedule::frmReschedule() : Form("frmReschedule", "Reschedule")
 
 void frmReschedule::cmdRecreate_Click()
 {
+    // A failure is reported when the dialog has gone: there is nothing in it to keep, and the next advance
+    // goes over the same days again.
+    const auto close = qScopeGuard([this] { Close(); });
     const BusyPointer busy;
     AdvanceScheduleGlobally(Generation::Rebuild);
-    Close();
 }
 
 } // namespace duzo::scheduling
