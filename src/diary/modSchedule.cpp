@@ -5,6 +5,7 @@
 #include "platform/system/Clock.h"
 #include "platform/values/Text.h"
 
+#include <tuple>
 #include <unordered_map>
 
 namespace duzo::diary {
@@ -73,17 +74,36 @@ std::vector<ScheduleEntry> ToEntries(const RecordSet& rows)
     return entries;
 }
 
+/// Sorts by keys taken once, and moves each entry once: a year's rows would otherwise be swapped about
+/// whole, and each comparison would read its client.
+template <typename Key>
+void SortBy(std::vector<ScheduleEntry>& entries, Key (*keyOf)(const ScheduleEntry&))
+{
+    std::vector<std::pair<Key, std::size_t>> keys;
+    keys.reserve(entries.size());
+    for (std::size_t place = 0; place < entries.size(); ++place)
+        keys.emplace_back(keyOf(entries[place]), place);
+    std::ranges::sort(keys);
+    std::vector<ScheduleEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& key : keys)
+        sorted.push_back(std::move(entries[key.second]));
+    entries = std::move(sorted);
+}
+
 // Over a year's rows this takes a fraction of the time that the database needs to sort them.
 void Sort(std::vector<ScheduleEntry>& entries, DiaryOrder order)
 {
     if (order == DiaryOrder::Suburb)
-        std::ranges::sort(entries, {}, [](const ScheduleEntry& entry) {
-            return std::tie(entry.client->suburbPosition, entry.sequence, entry.id);
-        });
+        SortBy(
+            entries, +[](const ScheduleEntry& entry) {
+                return std::tuple(entry.client->suburbPosition, entry.sequence, entry.id);
+            });
     else
-        std::ranges::sort(entries, {}, [](const ScheduleEntry& entry) {
-            return std::tie(entry.sequence, entry.client->id, entry.firstService, entry.id);
-        });
+        SortBy(
+            entries, +[](const ScheduleEntry& entry) {
+                return std::tuple(entry.sequence, entry.client->id, entry.firstService, entry.id);
+            });
 }
 
 } // namespace

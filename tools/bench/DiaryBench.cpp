@@ -62,21 +62,24 @@ TEST_F(DiaryBench, TheDaysWork)
                 1.5);
 }
 
-/// The cells are at hand already: the bare table is only filled with them and shown.
-Duration BareTableTime(const Grid& grid)
+/// Showing the grid's cells in a bare table, once. The cells are at hand already: the table is only filled
+/// with them and shown.
+std::function<Duration()> BareTableOf(const Grid& grid)
 {
-    std::vector<QStringList> texts(grid.RowCount());
+    auto texts = std::make_shared<std::vector<QStringList>>(grid.RowCount());
     for (int row = 0; row < grid.RowCount(); ++row) {
         for (const int column : grid.ShownColumns())
-            texts[row] << grid.Text(row, column);
+            (*texts)[row] << grid.Text(row, column);
     }
-    return Median([&] {
-        std::vector<QVariantList> rows;
-        rows.reserve(texts.size());
-        for (const QStringList& cells : texts)
-            rows.emplace_back(cells.begin(), cells.end());
-        ShowInBareTable(std::move(rows));
-    });
+    return [texts] {
+        return TimeOf([&] {
+            std::vector<QVariantList> rows;
+            rows.reserve(texts->size());
+            for (const QStringList& cells : *texts)
+                rows.emplace_back(cells.begin(), cells.end());
+            ShowInBareTable(std::move(rows));
+        });
+    };
 }
 
 TEST_F(DiaryBench, LoadingALongRange)
@@ -85,10 +88,14 @@ TEST_F(DiaryBench, LoadingALongRange)
     diary.Control<DatePicker>("dtFrom").SetDate(Today().addYears(-1));
     auto& schedule = diary.Control<Grid>("grdSchedule");
 
-    const Duration loading = Median([&] {
-        diary.Click("cmdList");
-        FinishPainting();
-    });
+    const auto load = [&] {
+        return TimeOf([&] {
+            diary.Click("cmdList");
+            FinishPainting();
+        });
+    };
+    load(); // fills the grid whose cells the bare table shows
+    const Comparison loading = InTurns(load, BareTableOf(schedule));
     const auto nextPage = [&] {
         schedule.verticalScrollBar()->triggerAction(QScrollBar::SliderPageStepAdd);
         FinishPainting();
@@ -96,7 +103,7 @@ TEST_F(DiaryBench, LoadingALongRange)
     const Duration scrolling = Median(nextPage, kRuns);
 
     ReportRatio(QString("diary: a year of %L1 rows, against a bare table").arg(schedule.RowCount()), loading,
-                BareTableTime(schedule), 5);
+                5);
     ReportRatio("diary: scrolling a page of that year, against an empty window", scrolling, EmptyWindowTime(),
                 1);
 }
