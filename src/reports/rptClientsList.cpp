@@ -52,24 +52,29 @@ struct Grouping {
     QString (*keyOf)(const Record&);
     QStringList (*cellsOf)(const Record&);
     CellAlign totalsAlign;
+    /// By status, the total of a group that another follows has only its figures in bold.
+    bool plainLabelBetweenGroups;
 };
 
 template <class Lines>
-void AddTotal(Document& document, const QString& label, const Lines& lines, CellAlign align)
+TableRow& AddTotal(Document& document, const QString& label, const Lines& lines, CellAlign align)
 {
     TableRow& row =
         AddTotalRow(document, {label, QString::number(lines.size()), FormatCurrency(SumOf(lines, "Price"))});
     const int priceColumn = static_cast<int>(row.cells.size()) - 1;
-    row.Align(align, {0, priceColumn - 1});
+    return row.Align(align, {0, priceColumn - 1});
 }
 
 void FinishList(Document& document, const RecordSet& lines, const Grouping& grouping)
 {
-    for (const Records& group : GroupBy(lines, grouping.keyOf)) {
+    const std::vector<Records> groups = GroupBy(lines, grouping.keyOf);
+    for (const Records& group : groups) {
         AddGroupHeading(document, '\n' + grouping.keyOf(group.front()) + '\n');
         for (const Record& line : group)
             document.AddRow(grouping.cellsOf(line));
-        AddTotal(document, "Total", group, grouping.totalsAlign);
+        TableRow& total = AddTotal(document, "Total", group, grouping.totalsAlign);
+        if (grouping.plainLabelBetweenGroups && &group != &groups.back())
+            total.cells.at(total.cells.size() - 3).bold = false;
     }
     if (lines.empty())
         AddTotal(document, "Total", lines, grouping.totalsAlign);
@@ -99,7 +104,8 @@ void PrintClientsListByStatus(Report& report, ClientGroup group)
     document.StartTable(
         {LeftColumn(2_in), LeftColumn(2_in), LeftColumn(1_in), LeftColumn(1.5_in), RightColumn(0.75_in)});
     document.AddRow({"Client", "Address", "Phone", "Service", "Price"}).AsTitles();
-    FinishList(document, ClientLines(group, "Clients.Status"), {StatusOf, CellsByStatus, CellAlign::Right});
+    FinishList(document, ClientLines(group, "Clients.Status"),
+               {StatusOf, CellsByStatus, CellAlign::Right, true});
 }
 
 void PrintClientsListBySuburb(Report& report, ClientGroup group)
@@ -109,7 +115,8 @@ void PrintClientsListBySuburb(Report& report, ClientGroup group)
     document.StartTable({LeftColumn(1.5_in), LeftColumn(1_in), LeftColumn(1.5_in), LeftColumn(1_in),
                          LeftColumn(1.5_in), RightColumn(0.75_in)});
     document.SetHeaderRow({"Client", "Status", "Address", "Phone", "Service", "Price"}).AsTitles();
-    FinishList(document, ClientLines(group, "Suburb, Post_Code"), {SuburbOf, CellsBySuburb, CellAlign::Left});
+    FinishList(document, ClientLines(group, "Suburb, Post_Code"),
+               {SuburbOf, CellsBySuburb, CellAlign::Left, false});
 }
 
 } // namespace duzo::reports

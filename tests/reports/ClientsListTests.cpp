@@ -35,6 +35,18 @@ TEST_F(ClientsList, ByStatusGivesAnEmptyStatusAGroupOfItsOwn)
                             "     Ng|4 Elm St\nKew 3101|\n|Mowing|$20.00", "|Total|2|$70.00",
                             "\nQuote only\n", "     Asked| \n |555\n||", "|Total|1|$0.00",
                             "|Grand Total|4|$75.00"));
+
+    // Between groups only the figures of a total are bold; the last group's total and the grand total are
+    // bold throughout.
+    std::vector<std::array<bool, 3>> totals;
+    for (const block::Any& any : report.document.Blocks())
+        if (const auto* table = std::get_if<Table>(&any))
+            for (const TableRow& row : table->rows)
+                if (row.cells.at(2).text.contains("Total"))
+                    totals.push_back({row.cells[2].bold, row.cells[3].bold, row.cells[4].bold});
+    using Bold = std::array<bool, 3>;
+    EXPECT_THAT(totals, ElementsAre(Bold{false, true, true}, Bold{false, true, true}, Bold{true, true, true},
+                                    Bold{true, true, true}));
 }
 
 TEST_F(ClientsList, BySuburbListsOnlyTheGroupAskedFor)
