@@ -94,12 +94,13 @@ QString ServicesCell(const Records& lines)
     QString services;
     QStringList frequencies;
     for (const Record& line : lines) {
-        services += LineIfAny(line["Service"].Text() + ' ' + FormatCurrency(line["Price"].Amount()));
+        services += Trim(line["Service"].Text()) + ' ' + FormatCurrency(line["Price"].Amount()) + '\n';
         frequencies << line["Frequency"].Text();
     }
     const Record& entry = lines.front();
-    return services + "Total: " + AmountText(entry["Total_Price"]) + '\n' + frequencies.join(", ") +
-           " days\n" + GetStatusDesc(entry["JobStatus"].Text()) + '\n' + LineIfAny(entry["JobNotes"].Text());
+    return Trim(services + "Total: " + AmountText(entry["Total_Price"]) + '\n' + frequencies.join(", ") +
+                " days\n" + GetStatusDesc(entry["JobStatus"].Text()) + '\n' +
+                LineIfAny(entry["JobNotes"].Text()));
 }
 
 QString ResultCell(const Record& entry, bool lastOfSection)

@@ -34,7 +34,7 @@ TEST_F(WorkSheet, ARowHoldsWhatTheWorkerNeedsWithThePayersAmountOwingUpToDate)
     AddJob(site, "2025-02-24", 30_dollars, {{"Status", "JC"}});
     const DiaryID job = AddJob(site, "2025-03-10", 55_dollars, {{"Notes", "Side gate"}});
     ExecuteSQL("UPDATE Diary_Services SET Price = ?, Frequency = 14 WHERE Diary_ID = ?", 50_dollars, job);
-    AddLine(job, AddService("Edging"), 5_dollars, 28);
+    AddLine(job, AddService(" Edging "), 5_dollars, 28);
     AddJob(site, "2025-04-07", 55_dollars);
     ExecuteSQL("UPDATE Clients SET Account_Balance = 0");
 
