@@ -103,6 +103,13 @@ TEST_F(Online, TheLogInDialogStaysOpenUntilALogInWorks)
 
     show().Type("txtPassword", StandInServer::kPassword).Press(Qt::Key_Return);
     EXPECT_EQ(result, "HILL1");
+
+    gFSECode = kNoFSECode;
+    dialog = show();
+    EXPECT_EQ(dialog.Text("txtUserName"), "[Not Set]");
+    EXPECT_EQ(dialog.Focused(), "txtUserName");
+    dialog.Click("cmdCancel");
+    EXPECT_EQ(result, "cancelled");
 }
 
 TEST_F(Online, SendDocumentsListsTheNewestFirstAndOpensOrMailsOne)

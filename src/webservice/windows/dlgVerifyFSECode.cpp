@@ -21,10 +21,10 @@ dlgVerifyFSECode::dlgVerifyFSECode() : Form("dlgVerifyFSECode", "Log into XRV 4"
     OnClick(cmdLogin, &dlgVerifyFSECode::cmdLogin_Click);
     OnClick(cmdCancel, &Form::Close);
 
-    if (HasFSECode()) {
-        txtUserName->SetText(Trim(gFSECode));
+    // Without a code the box shows "[Not Set]", which tells the user why an upload will be refused.
+    txtUserName->SetText(Trim(gFSECode));
+    if (HasFSECode())
         SetFocus(txtPassword);
-    }
 }
 
 void dlgVerifyFSECode::cmdLogin_Click()
