@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
 
 namespace duzo::pdf {
 namespace {
@@ -26,6 +28,17 @@ RgbParts HtmlColor(const QString& color)
     return {value >> 16, (value >> 8) & 0xFF, value & 0xFF};
 }
 
+/// The parts may go beyond 255, which gives more than full strength, but not beyond 16 bits.
+RgbParts Checked(RgbParts color)
+{
+    using Limits = std::numeric_limits<std::int16_t>;
+    for (const int part : {color.red, color.green, color.blue}) {
+        if (part < Limits::min() || part > Limits::max())
+            throw Failure(QString("The number %1 is not a part of a colour.").arg(part));
+    }
+    return color;
+}
+
 QByteArray ColorOperator(RgbParts color, const char* name)
 {
     QByteArray text;
@@ -43,7 +56,7 @@ std::optional<RgbParts> PartsOf(const Color& color)
         return SplitRgb(*number);
     if (const auto* text = std::get_if<QString>(&color))
         return text->startsWith('#') ? std::optional(HtmlColor(*text)) : std::nullopt;
-    return std::get<RgbParts>(color);
+    return Checked(std::get<RgbParts>(color));
 }
 
 QByteArray FillOperator(RgbParts color)

@@ -8,7 +8,7 @@
 
 namespace duzo::pdf {
 
-/// Each part runs from 0 to 255.
+/// Each part normally runs from 0 to 255.
 struct RgbParts {
     int red = 0;
     int green = 0;
@@ -18,7 +18,8 @@ struct RgbParts {
 /// A number with red in its lowest byte, a text such as "#FF8000", or the three parts.
 using Color = std::variant<int, QString, RgbParts>;
 
-/// Nothing for a text that does not begin with "#". Throws for a bad number or bad digits.
+/// Nothing for a text that does not begin with "#". Throws for a bad number, bad digits or a part
+/// beyond 16 bits.
 std::optional<RgbParts> PartsOf(const Color& color);
 
 /// The operator that makes this the colour of text and of filled areas.

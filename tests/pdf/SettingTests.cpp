@@ -85,8 +85,8 @@ TEST_F(PdfSettings, ColoursComeAsNumbersTextsOrParts)
         pdf.PDFSetLineColor(color);
         EXPECT_EQ(pdf.PDFGetLineColor(), expected);
     }
-    for (const Color& bad :
-         std::initializer_list<Color>{-1, 0x1000000, "#FFF", "#12345", "#00GG00", "#-00001"})
+    for (const Color& bad : std::initializer_list<Color>{-1, 0x1000000, "#FFF", "#12345", "#00GG00",
+                                                         "#-00001", RgbParts{0, 32768, 0}})
         EXPECT_THROW(pdf.PDFSetTextColor(bad), Failure);
 }
 
