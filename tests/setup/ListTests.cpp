@@ -26,6 +26,38 @@ TEST_F(SetupLists, ThePickerGivesTheMethodPickedOrElseTheOneGiven)
     EXPECT_EQ(picked, "BARTER");
 }
 
+TEST_F(SetupLists, AMethodIsAddedInUpperCaseAtTheEndAndRenamedAsTyped)
+{
+    ExecuteSQL("DELETE FROM lstPayment_Methods");
+    const Window methods = Menu("Setup", "Miscellaneous lists", "Payment methods");
+    methods.Type("txtPaymentMethod", "cash").Click("cmdInsert");
+    methods.Type("txtPaymentMethod", " eft ").Click("cmdInsert");
+    const WindowGrid list = methods.Grid("fgPaymentMethod");
+    list.Select(0);
+    methods.Type("txtPaymentMethod", "Notes").Click("cmdUpdate");
+    EXPECT_THAT(list.Rows(), ElementsAre("NOTES", " EFT "));
+    EXPECT_THAT(ExecuteSQL("SELECT Payment_Method FROM lstPayment_Methods ORDER BY Sequence").List<QString>(),
+                ElementsAre("Notes", " EFT "));
+
+    list.Select(0);
+    methods.Type("txtPaymentMethod", "   ").Click("cmdUpdate");
+    EXPECT_EQ(ReadMessage(), "Please enter a value for the Payment Method.");
+    methods.Click("cmdCancel").Type("txtPaymentMethod", "Barter").Click("cmdUpdate");
+    EXPECT_EQ(ReadMessage(), "Please choose a record to update.");
+}
+
+TEST_F(SetupLists, ABankNeedsANameButBlanksWillDo)
+{
+    const Window banks = Menu("Setup", "Miscellaneous lists", "Banks to list");
+    banks.Click("cmdUpdate");
+    EXPECT_EQ(ReadMessage(), "Please enter the name of the bank.");
+    banks.Type("txtBankName", "O'Brien").Click("cmdInsert");
+    banks.Type("txtBankName", "  ").Click("cmdInsert");
+    banks.Type("txtBankName", "Westpac").Click("cmdUpdate");
+    EXPECT_EQ(ReadMessage(), "Please choose a record to update.");
+    EXPECT_THAT(banks.Grid("fgBanks").Rows(), ElementsAre("  ", "O'Brien"));
+}
+
 TEST_F(SetupLists, AnEmptyListIsFilledAndLeftWithoutTheMouse)
 {
     const Window services = Menu("Setup", "Services");
