@@ -152,5 +152,25 @@ TEST_F(CleanUp, SchedulesOfActiveClientsTakeDatesAndNumbersOnly)
     EXPECT_EQ(CountRows("Diary"), 0);
 }
 
+TEST_F(CleanUp, OpeningAgainShowsTheDatabaseAsItIsNowAndBlanksAreKept)
+{
+    const ClientID ng = AddClient("Ng", {{"Surname", "Ng"}});
+    InsertRow("Client_Services", {{"Client_ID", ng}, {"Frequency", 7}});
+    const WindowGrid details = Menu("Functions", "Data editing", "Fix client details").Grid("grdClients");
+    const WindowGrid schedules = Menu("Functions", "Data editing", "Schedule clients").Grid("grdClients");
+
+    details.Edit(0, "Surname", "  ");
+    details.Click(0, "Street").Control<QLineEdit>("grdClientsEditor").setText("1\t2");
+    details.Edit(0, "Suburb", "Kew");
+    ExecuteSQL("UPDATE Clients SET Phone_1 = '555'");
+    ExecuteSQL("UPDATE Client_Services SET Frequency = 14");
+    Menu("Functions", "Data editing", "Fix client details");
+    Menu("Functions", "Data editing", "Schedule clients");
+
+    EXPECT_EQ(details.Text(0, "Phone 1"), "555");
+    EXPECT_EQ(schedules.Text(0, "Frequency"), "14");
+    EXPECT_THAT(Rows("SELECT '[' || Surname || ']', Street FROM Clients"), ElementsAre("[  ]|1 2"));
+}
+
 } // namespace
 } // namespace duzo::importing
