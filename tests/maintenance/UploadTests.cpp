@@ -144,6 +144,21 @@ TEST_F(Upload, AFailedCompactionCanBeTriedAgain)
     EXPECT_THAT(LastQuestion(), Says("Do you want to try this process again?"));
 }
 
+TEST_F(Upload, ATryAgainEndsWhenTheOldBackupCopyCannotBeRemoved)
+{
+    bool compactionFailed = false;
+    const Replacement disk = BeforeFileStep.Replace([&](FileStep step, const QString& path) {
+        if (step == FileStep::Rename && path.endsWith(".MDB") && !std::exchange(compactionFailed, true))
+            throw Failure("The disk failed.");
+        if (step == FileStep::Remove && path.endsWith(".BAK") && compactionFailed)
+            throw Failure("The file is locked.");
+    });
+    const QString messages = Run({Yes});
+    EXPECT_EQ(messages.count("An error occurred while attempting to remove some temporary databases"), 1);
+    EXPECT_EQ(messages.count("A backup of your database has been created"), 1);
+    ExpectNothingSent();
+}
+
 TEST_F(Upload, ADamagedOrBusyDatabaseIsNotCompacted)
 {
     {

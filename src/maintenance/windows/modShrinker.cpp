@@ -162,9 +162,12 @@ std::optional<QString> CompactWithRetries()
         const Outcome outcome = CompactBackupCopy(files);
         if (outcome == Outcome::GivenUp)
             return std::nullopt;
-        KillTempFiles(files);
+        const bool isCleared = KillTempFiles(files);
         if (outcome == Outcome::Compacted)
             return files.compacted;
+        // A backup copy that stays would only be found in the way again, with the same message.
+        if (!isCleared)
+            return std::nullopt;
     }
 }
 
