@@ -98,6 +98,23 @@ TEST_F(Cellwright, EditorsStayOverTheirCellsAsTheGridScrolls)
     EXPECT_EQ(EditorAt(15, 1), Find("TextBox", 1, 16));
 }
 
+TEST_F(Cellwright, AnEditorWhoseRowTheGridLacksStaysOutOfSightUntilTheRowIsThere)
+{
+    LoadRows("ab");
+    Call(control, "AddTextBox", 1, 5, "later");
+    Call(control, "AddTextBox", 1, 2, "b");
+    EXPECT_EQ(EditorAt(5, 1), nullptr);
+
+    Let(control, "rows", 2);
+    control->resize(470, 200);
+    EXPECT_EQ(EditorAt(2, 1), nullptr);
+
+    Let(control, "rows", 6);
+    control->resize(480, 200);
+    EXPECT_EQ(EditorAt(2, 1), Find("TextBox", 1, 2));
+    EXPECT_EQ(EditorAt(5, 1), Find("TextBox", 1, 5));
+}
+
 TEST_F(Cellwright, EditorsGoWithTheirRows)
 {
     LoadRowsWithBoxes("abcde");

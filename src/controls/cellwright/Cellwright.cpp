@@ -206,8 +206,9 @@ void Cellwright::PositionCellEditor(const CellEditor& editor)
 {
     QWidget* widget = editor.widget.get();
     const int gridHeight = ToTwips(height());
-    // The host can take a column away, or give the record one that the grid never had.
-    if (editor.Row < grdGrid->TopRow() || !grdGrid->Cells().HasCol(editor.Col))
+    // The host can take rows or a column away, or give the record a cell that the grid never had.
+    if (editor.Row < grdGrid->TopRow() || editor.Row >= grdGrid->Rows() ||
+        !grdGrid->Cells().HasCol(editor.Col))
         return mPool.SetTop(widget, -ToTwips(widget->height()));
     if (gridHeight < grdGrid->RowPos(editor.Row))
         return mPool.SetTop(widget, gridHeight);
