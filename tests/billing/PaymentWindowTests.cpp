@@ -67,24 +67,44 @@ TEST_F(PaymentWindows, APayerThatIsBilledToAnotherIsInvoicedForItsSitesAndPaysFo
     EXPECT_THAT(PaymentsMadeBySitesOf(ng), ElementsAre());
 }
 
-TEST_F(PaymentWindows, OnlyAnAdjustmentMayBringNoMoneyIn)
+TEST_F(PaymentWindows, OnlyAnAdjustmentOrACreditVoucherMayBringNoMoneyIn)
 {
+    InsertRow("lstPayment_Methods", {{"Payment_Method", "ADJUSTMENTS"}, {"Sequence", 11}});
     const Window editor = Open({});
     editor.Click("cmdSaveOnly");
     EXPECT_EQ(ReadMessage(), "Please select a client.");
     editor.Type("cmbClient", "n");
-    editor.Type("txtAmount", "-11");
-    editor.Click("cmdSaveOnly");
-    EXPECT_EQ(ReadMessage(), "Please enter the payment amount.");
-    EXPECT_EQ(editor.Focused(), "txtAmount");
+    // A lone "-" is as near as keys come to a text that is no number.
+    const QStringList nothing{"-11", "0", "-"};
+    for (const QString method : {"CASH", "CREDIT", "ADJUSTMENTS"})
+        for (const QString& amount : nothing) {
+            editor.Pick("cmbPaymentMethod", method);
+            editor.Type("txtAmount", amount);
+            editor.Click("cmdSaveOnly");
+            EXPECT_EQ(ReadMessage(), "Please enter the payment amount.") << method << " " << amount;
+            EXPECT_EQ(editor.Focused(), "txtAmount");
+        }
+    EXPECT_EQ(CountRows("Payments"), 0);
 
     editor.Pick("cmbPaymentMethod", "ADJUSTMENT");
+    editor.Type("txtAmount", "-11");
     editor.Tick("chkTaxExempt");
     editor.Click("cmdSaveOnly");
-
     EXPECT_EQ(FindPayment(saved).value().tax, 0_dollars);
     EXPECT_EQ(AmountOwing(ng), 11_dollars);
-    EXPECT_FALSE(Open(ng).IsTicked("chkTaxExempt"));
+    const Window fresh = Open(ng);
+    EXPECT_FALSE(fresh.IsTicked("chkTaxExempt"));
+    fresh.Click("cmdCancel");
+
+    for (const QString method : {"ADJUSTMENT", "CREDIT V"})
+        for (const QString& amount : nothing) {
+            const Window another = Open(ng);
+            another.Pick("cmbPaymentMethod", method);
+            another.Type("txtAmount", amount);
+            another.Click("cmdSaveOnly");
+            EXPECT_FALSE(another.IsOpen()) << method << " " << amount;
+            EXPECT_EQ(FindPayment(saved).value().amount, amount == "-11" ? -11_dollars : 0_dollars);
+        }
 }
 
 TEST_F(PaymentWindows, ANewPaymentStartsWithTheAccountOfThePayersLastOne)
@@ -236,6 +256,33 @@ TEST_F(PaymentWindows, TheListTotalsMarksAndDeletesPayments)
     EXPECT_EQ(LastQuestion(), "Are you sure you want to delete this payment made by Ng?");
     EXPECT_EQ(AmountOwing(ng), 55_dollars);
     EXPECT_EQ(grid->CurrentRow(), 0);
+}
+
+TEST_F(PaymentWindows, APaymentIsMarkedWhenTheTwoAmountsThatTheListShowsDiffer)
+{
+    const struct {
+        Money amount;
+        Money jobs;
+        bool marked;
+    } cases[] = {
+        {10.005_dollars, 10.01_dollars, false},   {10.005_dollars, 10_dollars, true},
+        {10.004_dollars, 10_dollars, false},      {20_dollars, 20.005_dollars, true},
+        {-10.005_dollars, -10.01_dollars, false}, {-10.005_dollars, -10_dollars, true},
+        {-10.01_dollars, -10.005_dollars, false},
+    };
+    for (int number = 0; const auto& [amount, jobs, marked] : cases) {
+        const ClientID payer = AddClient(QString("Payer %1").arg(number++));
+        AddPayment(payer, amount, {AddDoneJob(payer, "2025-03-04", jobs)});
+    }
+
+    const WindowGrid grid = Menu("Financial", "Payments received").Grid("grdPayments");
+    for (int number = 0; const auto& [amount, jobs, marked] : cases) {
+        const int row = grid.Find("Received from", QString("Payer %1").arg(number++));
+        const bool differ = grid.Text(row, "Amount") != grid.Text(row, "Amount of jobs being paid for");
+        EXPECT_EQ(differ, marked) << grid.Text(row, "Amount");
+        EXPECT_EQ(grid->RowAt(row).colour, marked ? RowColour::kRed : RowColour::kNone)
+            << grid.Text(row, "Amount") << " for " << grid.Text(row, "Amount of jobs being paid for");
+    }
 }
 
 TEST_F(PaymentWindows, DebtorsAndCreditorsAreListedFromFreshBalances)
