@@ -34,11 +34,12 @@ bool HasProblem(ClientID client, QDate nextVisit, std::optional<int> frequency, 
     }
 }
 
+/// The four parts with a blank after each but the last, an empty part too.
 QString AddressIn(const Record& client)
 {
-    return Trim(JoinNonEmpty({client["Street_Number"].Text(), client["Street"].Text(),
-                              client["Suburb"].Text(), client["Post_Code"].Text()},
-                             " "));
+    return Trim(QStringList{client["Street_Number"].Text(), client["Street"].Text(), client["Suburb"].Text(),
+                            client["Post_Code"].Text()}
+                    .join(u' '));
 }
 
 } // namespace

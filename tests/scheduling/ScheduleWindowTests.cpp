@@ -11,6 +11,7 @@
 namespace duzo::scheduling {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -237,6 +238,36 @@ TEST_F(Schedules, TheCheckTestsEachRegularServiceByItsOwnDates)
         EXPECT_EQ(std::ranges::count(FindSchedulingProblems(), one, &SchedulingProblem::client), listed)
             << nextVisit << " every " << frequency.value_or(-1);
     }
+}
+
+TEST_F(Schedules, AListedAddressKeepsTheBlankOfAnEmptyPartAndLosesThoseAtItsEnds)
+{
+    using Part = std::optional<QString>;
+    const struct {
+        Part number, street, suburb, postCode;
+        QString address;
+    } cases[] = {
+        {"12", "Main St", "Kew", "3000", "12 Main St Kew 3000"},
+        {std::nullopt, "Main St", "Kew", "3000", "Main St Kew 3000"},
+        {"12", "", "Kew", "3000", "12  Kew 3000"},
+        {"12", "Main St", std::nullopt, "3000", "12 Main St  3000"},
+        {"12", "Main St", "Kew", "", "12 Main St Kew"},
+        {"", std::nullopt, "Kew", "3000", "Kew 3000"},
+        {"12", std::nullopt, "", "3000", "12   3000"},
+        {std::nullopt, "", "", std::nullopt, ""},
+        {" 12", "Main St ", "Kew", "3000 ", "12 Main St  Kew 3000"},
+    };
+    for (const auto& [number, street, suburb, postCode, address] : cases) {
+        const ClientID one = AddClient(
+            "One",
+            {{"Street_Number", number}, {"Street", street}, {"Suburb", suburb}, {"Post_Code", postCode}});
+        Book(one, mowing, "", 7);
+        const auto problems = FindSchedulingProblems();
+        const auto listed = std::ranges::find(problems, one, &SchedulingProblem::client);
+        ASSERT_NE(listed, problems.end());
+        EXPECT_EQ(listed->address, address);
+    }
+    EXPECT_THAT(OpenProblemList().Grid("grdClients").Column("Address"), Contains("12 Main St  3000"));
 }
 
 TEST_F(Schedules, TheProblemListIsMadeAfreshAndLeadsToTheRebuild)
