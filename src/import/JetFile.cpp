@@ -4,6 +4,7 @@
 #include "platform/values/Text.h"
 
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
 namespace duzo::importing {
 namespace {
@@ -97,6 +98,13 @@ Value ValueOf(const QString& text, const QString& type)
     return Value(text);
 }
 
+/// mdbtools' programs take a table's name where an option may stand: a name that begins with a dash is read
+/// as an option, and after a "--" it is not taken at all. Such a name reaches them only inside a statement.
+bool IsTakenForOption(const QString& table)
+{
+    return table.startsWith(u'-');
+}
+
 QString Quoted(QString name)
 {
     return '"' + name.replace(u'"', "\"\"") + '"';
@@ -152,7 +160,22 @@ void JetFile::CopyTable(const QString& name, Database& target, const std::functi
 
 void JetFile::CheckTable(const QString& name, const std::function<void()>& keepAlive) const
 {
-    ReadRows(name, [&](const QStringList&) { keepAlive(); });
+    if (!IsTakenForOption(name))
+        return ReadRows(name, [&](const QStringList&) { keepAlive(); });
+
+    // A name in brackets cannot hold a closing one.
+    if (name.contains(u']'))
+        throw Failure("The table " + name + " cannot be read.");
+    const QString from = " FROM [" + name + ']';
+    // The last line says how many rows were read, whatever the rows hold; a count is the one that is stored.
+    static const QRegularExpression readLine(R"(^(\d+|No) Rows? retrieved$)");
+    const auto read = readLine.match(Query("SELECT *" + from, {}).trimmed().section(u'\n', -1));
+    const auto stored = ParseWholeNumber(Query("SELECT COUNT(*)" + from, {"--no-footer"}).trimmed());
+    if (!read.hasMatch())
+        throw Failure("The rows of " + name + " cannot be read.");
+    if (stored != (read.captured(1) == u"No" ? 0 : read.captured(1).toLongLong()))
+        throw Failure("Not all rows of " + name + " are there.");
+    keepAlive();
 }
 
 void JetFile::ReadRows(const QString& table, const std::function<void(const QStringList&)>& take) const
@@ -166,8 +189,21 @@ void JetFile::ReadRows(const QString& table, const std::function<void(const QStr
         throw Failure("Not all rows of " + table + " are there.");
 }
 
+QString JetFile::Query(const QString& sql, QStringList options) const
+{
+    QTemporaryFile statement;
+    if (!statement.open() || statement.write(sql.toUtf8() + '\n') < 0 || !statement.flush())
+        throw Failure("A temporary file could not be written: " + statement.errorString());
+    options << "--no-pretty-print"
+            << "--no-header"
+            << "--input=" + statement.fileName();
+    return Run("mdb-sql", options);
+}
+
 QString JetFile::Run(const QString& program, QStringList options, const QString& table) const
 {
+    if (IsTakenForOption(table))
+        throw Failure("The table " + table + " cannot be read by name.");
     options << mPath;
     if (!table.isEmpty())
         options << table;

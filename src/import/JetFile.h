@@ -23,6 +23,7 @@ public:
     /// `keepAlive` is called for every row.
     void CopyTable(const QString& name, Database& target, const std::function<void()>& keepAlive) const;
     /// Reads a table that is not wanted, all the same: rows missing from it are a sign of a damaged file.
+    /// Unlike CopyTable, it takes any name, also one that begins with a dash.
     void CheckTable(const QString& name, const std::function<void()>& keepAlive) const;
 
 private:
@@ -33,6 +34,8 @@ private:
     };
 
     QString Run(const QString& program, QStringList options, const QString& table = {}) const;
+    /// Runs one statement of mdb-sql.
+    QString Query(const QString& sql, QStringList options) const;
     void ReadRows(const QString& table, const std::function<void(const QStringList& fields)>& take) const;
     void ReadCatalogue();
 

@@ -11,9 +11,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Each row's values, joined by "|". NULL is "-", and an amount is in ten-thousandths.
-inline QStringList Rows(const std::string& query)
+inline QStringList Rows(const RecordSet& rows)
 {
-    const RecordSet rows = ExecuteSQL(query);
     QStringList texts;
     for (const Record& row : rows) {
         QStringList values;
@@ -22,6 +21,11 @@ inline QStringList Rows(const std::string& query)
         texts.append(values.join(u'|'));
     }
     return texts;
+}
+
+inline QStringList Rows(const std::string& query)
+{
+    return Rows(ExecuteSQL(query));
 }
 
 MATCHER_P(Says, part, "")

@@ -1,5 +1,7 @@
 #include "ImportTest.h"
+#include "TinyJetFile.h"
 #include "core/ProgramFiles.h"
+#include "import/SourceDatabase.h"
 #include "import/modCarryOver.h"
 #include "import/windows/frmConvK12RK1.h"
 #include "platform/sql/DatabaseFiles.h"
@@ -29,6 +31,39 @@ TEST_F(CarryingOver, NoNewRowInheritsTheKeyOfADeletedOne)
     EXPECT_EQ(AddClient("New"), ClientID(10));
     EXPECT_EQ(InsertRow("Invoices", {{"Invoice_Number", "1"}}), 5);
     ReleaseDatabase();
+}
+
+using JetFiles = SandboxTest;
+
+// The tools that read Jet files would take these names for options of their own.
+const QStringList kNamesLikeOptions{"--help=", "--version", "-h"};
+
+TEST_F(JetFiles, ATableNamedLikeAnOptionIsReadAsATable)
+{
+    std::vector<TinyTable> tables{{"Plain", {{1, "one"}, {2, "two, and a \"quote\""}}}};
+    for (const QString& name : kNamesLikeOptions)
+        tables.push_back({name, {{7, name}}});
+    WriteTinyJetFile(Path("old.mdb"), tables);
+
+    const SourceDatabase source(Path("old.mdb"), {"Plain"}, [] {});
+    EXPECT_THAT(source.TableNames(), ElementsAre("Plain", "--help=", "--version", "-h"));
+    EXPECT_THAT(Rows(source.Read("Plain").rows), ElementsAre("1|one", "2|two, and a \"quote\""));
+}
+
+TEST_F(JetFiles, ATableNamedLikeAnOptionIsCountedAsWell)
+{
+    for (const QString& name : kNamesLikeOptions) {
+        for (const auto& [rows, statedRows] : {std::pair{0, 1}, {2, 1}}) {
+            std::vector<std::pair<int, QString>> words(rows, {1, "one"});
+            WriteTinyJetFile(Path("old.mdb"), {{"Plain", {{1, "one"}}}, {name, words, statedRows}});
+            try {
+                const SourceDatabase source(Path("old.mdb"), {"Plain"}, [] {});
+                ADD_FAILURE() << name << " was read with rows missing";
+            } catch (const Refusal& refusal) {
+                EXPECT_THAT(refusal.Description(), Says("Not all rows of " + name)) << rows;
+            }
+        }
+    }
 }
 
 /// These read real Jet files, from the folder that DUZO_SAMPLES names.
