@@ -19,8 +19,16 @@ duzo_precompile(pch_core HEADERS ${core_headers} LINKS Qt6::Core)
 duzo_precompile(pch_widgets HEADERS ${widget_headers} LINKS Qt6::Widgets)
 duzo_precompile(pch_tests HEADERS ${widget_headers} <gmock/gmock.h> <gtest/gtest.h> LINKS Qt6::Widgets GTest::gmock)
 
+# Of a facility that each system provides in its own way, X_unix.cpp or X_win.cpp is built beside X.cpp.
+if(WIN32)
+    set(other_system_sources "_unix\\.cpp$")
+else()
+    set(other_system_sources "_win\\.cpp$")
+endif()
+
 function(duzo_add_folder target folder pch)
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    list(FILTER sources EXCLUDE REGEX ${other_system_sources})
     target_sources(${target} PRIVATE ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${target} REUSE_FROM ${pch})

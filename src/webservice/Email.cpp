@@ -3,16 +3,9 @@
 #include "platform/values/Failure.h"
 
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace duzo::webservice {
 namespace {
-
-QString WithCrLf(QString text)
-{
-    static const QRegularExpression lineBreak("\r\n|\r|\n");
-    return text.replace(lineBreak, "\r\n");
-}
 
 // A header's text as encoded words (RFC 2047), one to a line, none of which splits a character.
 QByteArray EncodedWords(const QString& text)
@@ -74,11 +67,10 @@ QString PlainFileName(const QString& fileName)
     return QString(fileName).replace(other, "_");
 }
 
-QString MailtoURL(const Email& email)
+QString WithCrLf(QString text)
 {
-    return "mailto:" + QUrl::toPercentEncoding(ParseAddresses(email.address).join(','), "@,") +
-           "?subject=" + QUrl::toPercentEncoding(OneLine(email.subject)) +
-           "&body=" + QUrl::toPercentEncoding(WithCrLf(email.message));
+    static const QRegularExpression lineBreak("\r\n|\r|\n");
+    return text.replace(lineBreak, "\r\n");
 }
 
 QByteArray InternetMessage(const Email& email, const QString& sender, const QDateTime& sent)

@@ -29,8 +29,8 @@ QString OneLine(const QString& text);
 /// A file name that keeps letters, digits and harmless marks, and has "_" for everything else.
 QString PlainFileName(const QString& fileName);
 
-/// The message, without its attachment, as a "mailto:" address.
-QString MailtoURL(const Email& email);
+/// `text` with CR LF for every line break.
+QString WithCrLf(QString text);
 
 /// The message, without its attachment, as the text that a mail server takes.
 QByteArray InternetMessage(const Email& email, const QString& sender, const QDateTime& sent);

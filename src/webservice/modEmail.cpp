@@ -4,7 +4,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
-#include "platform/system/Programs.h"
+#include "platform/system/MailClient.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Text.h"
 #include "webservice/ServerSettings.h"
@@ -45,23 +45,6 @@ FormFields WebMailFields(const Email& email)
             {"FileContent", Base64Encode(attachment)}};
 }
 
-// xdg-email passes the path on to some mail clients between quotes of its own, where a quote or a comma in
-// a client's name would start a further argument. Such a file goes as a copy under a plain name.
-QString PathForMailClient(const Email& email)
-{
-    const QFileInfo file(email.attachment);
-    if (!file.isFile())
-        throw Failure("The file " + email.attachment + " was not found.");
-    if (file.fileName() == AttachmentName(email))
-        return file.absoluteFilePath();
-
-    const QString folder = ProgramFolder() + "/Attachments";
-    QString copy = folder + '/' + AttachmentName(email);
-    EnsureFolder(folder);
-    CopyFileSafely(email.attachment, copy);
-    return copy;
-}
-
 void SendByMailServer(const Email& email)
 {
     const QStringList recipients = RecipientsOf(email);
@@ -98,12 +81,14 @@ void SendByWebMail(const Email& email)
 
 void HandToMailClient(const Email& email)
 {
-    // As arguments of their own, a subject such as "--help" would be read as a switch.
-    QStringList arguments{"--utf8", MailtoURL(email)};
-    if (!email.attachment.isEmpty())
-        arguments << "--attach" << PathForMailClient(email);
-    if (!StartProgram("xdg-email", arguments))
-        throw Failure("Your mail client could not be started.");
+    // The file is looked for first, so that a message without it goes nowhere.
+    if (!email.attachment.isEmpty() && !QFileInfo(email.attachment).isFile())
+        throw Failure("The file " + email.attachment + " was not found.");
+    OpenInMailClient({.recipients = RecipientsOf(email),
+                      .subject = OneLine(email.subject),
+                      .body = WithCrLf(email.message),
+                      .attachment = email.attachment,
+                      .attachmentName = email.attachment.isEmpty() ? QString() : AttachmentName(email)});
 }
 
 ErrorReportRoute EmailErrorReport(const QString& report)

@@ -7,8 +7,6 @@
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
-#include <sys/statvfs.h>
-
 namespace duzo::maintenance {
 namespace {
 
@@ -40,16 +38,7 @@ clsDFInfo::DriveType clsDFInfo::Type_Of_Drive(const QString& path)
         return DriveType::Unknown;
     if (!Drive_Exist(path))
         return DriveType::NoRootFolder;
-
-    static const QHash<QByteArray, DriveType> byFileSystem{
-        {"nfs", DriveType::Network},        {"nfs4", DriveType::Network},  {"cifs", DriveType::Network},
-        {"fuse.sshfs", DriveType::Network}, {"iso9660", DriveType::CdRom}, {"udf", DriveType::CdRom},
-        {"tmpfs", DriveType::RamDisk},      {"ramfs", DriveType::RamDisk},
-    };
-    const QString root = VolumeRootOf(path);
-    const bool pluggedIn = root.startsWith("/media/") || root.startsWith("/run/media/");
-    return byFileSystem.value(QStorageInfo(root).fileSystemType(),
-                              pluggedIn ? DriveType::Removable : DriveType::Fixed);
+    return KindOfDrive(VolumeRootOf(path));
 }
 
 std::optional<DiskSpace> clsDFInfo::Get_Disk_Space(const QString& path)
@@ -59,13 +48,12 @@ std::optional<DiskSpace> clsDFInfo::Get_Disk_Space(const QString& path)
 
 std::optional<clsDFInfo::VolumeInfo> clsDFInfo::Get_Volume_Info(const QString& path)
 {
-    const QString root = VolumeRootOf(path);
-    const QStorageInfo volume(root);
-    struct statvfs facts {};
-    if (!Drive_Exist(path) || statvfs(QFile::encodeName(root).constData(), &facts) != 0)
+    const auto facts = Drive_Exist(path) ? FactsOfVolume(VolumeRootOf(path)) : std::nullopt;
+    if (!facts)
         return std::nullopt;
-    return VolumeInfo{IsBlank(volume.name()) ? "No_Label" : volume.name(), volume.fileSystemType(),
-                      QString::asprintf("%04lX-%04lX", (facts.f_fsid >> 16) & 0xFFFF, facts.f_fsid & 0xFFFF)};
+    return VolumeInfo{
+        IsBlank(facts->label) ? "No_Label" : facts->label, facts->fileSystem,
+        QString::asprintf("%04X-%04X", facts->serialNumber >> 16, facts->serialNumber & 0xFFFF)};
 }
 
 bool clsDFInfo::File_Exists(const QString& path)

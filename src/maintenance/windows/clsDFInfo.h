@@ -11,7 +11,7 @@ class clsDFInfo {
 public:
     // Drives
 
-    enum class DriveType { Unknown, NoRootFolder, Removable, Fixed, Network, CdRom, RamDisk };
+    using DriveType = DriveKind;
 
     struct VolumeInfo {
         QString name; ///< "No_Label" when it has none

@@ -7,7 +7,7 @@
 namespace duzo {
 
 /// The lock file beside a database, which keeps every other program out while this lives.
-/// The system releases it when a program dies, so it is never stale.
+/// The system releases it when a program dies, however it dies, so it is never stale.
 class DatabaseLock {
 public:
     /// Nothing when another holds the lock. Throws when the folder cannot be written.
@@ -18,10 +18,10 @@ public:
     DatabaseLock& operator=(const DatabaseLock&) = delete;
 
 private:
-    DatabaseLock(QByteArray path, int descriptor) : mPath(std::move(path)), mDescriptor(descriptor) {}
+    DatabaseLock(QString path, qintptr handle) : mPath(std::move(path)), mHandle(handle) {}
 
-    QByteArray mPath;
-    int mDescriptor;
+    QString mPath;
+    qintptr mHandle; ///< the system's own: a descriptor, or on Windows a handle
 };
 
 } // namespace duzo

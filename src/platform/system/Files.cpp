@@ -7,35 +7,22 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace duzo {
-namespace {
 
-constexpr qint64 kCopyChunk = 1 << 20;
-
-[[noreturn]] void Fail(const QString& path, const char* action, const QString& reason)
+[[noreturn]] void FailOnFile(const QString& path, const char* action, const QString& reason)
 {
     throw Failure(QString("%1 could not be %2: %3").arg(path, action, reason));
 }
+
+namespace {
+
+constexpr qint64 kCopyChunk = 1 << 20;
 
 void OpenToRead(QFile& file)
 {
     BeforeFileStep(FileStep::Read, file.fileName());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        Fail(file.fileName(), "read", file.errorString());
-}
-
-bool FlushToDisk(const QString& path)
-{
-    const int descriptor = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    const bool flushed = fsync(descriptor) == 0;
-    close(descriptor);
-    return flushed;
+        FailOnFile(file.fileName(), "read", file.errorString());
 }
 
 } // namespace
@@ -47,11 +34,8 @@ PendingFile::PendingFile(const QString& target, Readers readers)
                            QString("~%1.tmp").arg(QRandomGenerator::system()->generate(), 0, 16)))
 {
     BeforeFileStep(FileStep::Create, mTarget);
-    const auto mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
-    const bool opened = readers == Readers::OwnerOnly ? mFile.open(mode, QFile::ReadOwner | QFile::WriteOwner)
-                                                      : mFile.open(mode);
-    if (!opened)
-        Fail(mTarget, "written", mFile.errorString());
+    if (!OpenNewFile(mFile, readers))
+        FailOnFile(mTarget, "written", mFile.errorString());
 }
 
 PendingFile::~PendingFile()
@@ -66,7 +50,7 @@ void PendingFile::Write(QByteArrayView bytes)
     while (!bytes.isEmpty()) {
         const qint64 written = mFile.write(bytes.data(), bytes.size());
         if (written <= 0)
-            Fail(mTarget, "written", mFile.errorString());
+            FailOnFile(mTarget, "written", mFile.errorString());
         bytes = bytes.sliced(written);
     }
 }
@@ -83,7 +67,7 @@ QByteArray ReadFile(const QString& path)
     OpenToRead(file);
     QByteArray contents = file.readAll();
     if (file.error() != QFile::NoError)
-        Fail(path, "read", file.errorString());
+        FailOnFile(path, "read", file.errorString());
     return contents;
 }
 
@@ -102,22 +86,10 @@ void CopyFileSafely(const QString& from, const QString& to, Readers readers)
     QByteArray chunk(kCopyChunk, Qt::Uninitialized);
     while (const qint64 length = source.read(chunk.data(), chunk.size())) {
         if (length < 0)
-            Fail(from, "read", source.errorString());
+            FailOnFile(from, "read", source.errorString());
         copy.Write(QByteArrayView(chunk).first(length));
     }
     copy.PutInPlace();
-}
-
-void ReplaceFile(const QString& finished, const QString& target)
-{
-    BeforeFileStep(FileStep::Flush, target);
-    if (!FlushToDisk(finished))
-        Fail(target, "written", qt_error_string(errno));
-    BeforeFileStep(FileStep::Rename, target);
-    if (std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(target).constData()) != 0)
-        Fail(target, "written", qt_error_string(errno));
-    // Not every file system can flush a folder, and the file is in place either way.
-    FlushToDisk(QFileInfo(target).absolutePath());
 }
 
 void RemoveFile(const QString& path)
@@ -125,7 +97,7 @@ void RemoveFile(const QString& path)
     BeforeFileStep(FileStep::Remove, path);
     QFile file(path);
     if (file.exists() && !file.remove())
-        Fail(path, "deleted", file.errorString());
+        FailOnFile(path, "deleted", file.errorString());
 }
 
 void EnsureFolder(const QString& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/FileRights.h"
 #include "platform/system/Seam.h"
 
 #include <QByteArray>
@@ -11,8 +12,6 @@ namespace duzo {
 
 // Each of these throws a Failure that names the file and the reason. A file is written under a temporary
 // name, flushed to the disk and renamed into place: it is whole, or the earlier one is still there.
-
-enum class Readers { AsUsual, OwnerOnly };
 
 QByteArray ReadFile(const QString& path);
 void WriteFileSafely(const QString& path, QByteArrayView contents, Readers readers = Readers::AsUsual);
@@ -37,12 +36,16 @@ private:
     QFile mFile;
 };
 
-/// Renames a finished file over another in the same folder.
+/// Flushes a finished file to the disk and renames it over another in the same folder. While another program
+/// holds the target open, it tries again for a moment before it gives up, and the target stays as it was.
 void ReplaceFile(const QString& finished, const QString& target);
 
 /// A file that is not there counts as removed.
 void RemoveFile(const QString& path);
 void EnsureFolder(const QString& path);
+
+/// Throws the Failure of a step: "<path> could not be <action>: <reason>".
+[[noreturn]] void FailOnFile(const QString& path, const char* action, const QString& reason);
 
 enum class FileStep { Read, Create, Write, Flush, Rename, Remove, MakeFolder };
 

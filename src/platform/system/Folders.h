@@ -7,13 +7,15 @@ namespace duzo {
 // Folders are given without a closing slash.
 
 /// The writable folder of settings files, the log, documents and backups; made when missing.
-/// It is the one that DUZO_HOME names, else "kestros-duzo" in the user's data directory.
+/// It is the one that DUZO_HOME names, else "kestros-duzo" in the user's data directory; on Windows
+/// "Kestros Duzo" in the local application data.
 QString ProgramFolder();
 
 /// Where the executable lies, and with it the sibling programs, plugins and fonts.
 QString InstallFolder();
 
-/// The folder of the per-user settings; made when missing.
+/// The folder of the per-user settings files; made when missing. On Windows it is the program folder, for the
+/// settings themselves are kept in the registry.
 QString SettingsFolder();
 
 QString GetFileNameFromPath(const QString& path);

@@ -12,8 +12,8 @@ namespace {
 bool AreOneEntry(const QString& first, const QString& second)
 {
     std::error_code notThere;
-    return std::filesystem::equivalent(QFile::encodeName(first).constData(),
-                                       QFile::encodeName(second).constData(), notThere);
+    // From UTF-16 the standard library makes the system's own form of a name.
+    return std::filesystem::equivalent(first.toStdU16String(), second.toStdU16String(), notThere);
 }
 
 } // namespace

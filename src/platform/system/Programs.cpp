@@ -3,7 +3,6 @@
 #include "platform/system/Folders.h"
 #include "platform/values/Failure.h"
 
-#include <QFileInfo>
 #include <QProcess>
 
 namespace duzo {
@@ -16,12 +15,6 @@ Seam<bool(const QString&, const QStringList&)> StartProgram([](const QString& pr
 bool StartSiblingProgram(const QString& name)
 {
     return StartProgram(FindFileIgnoringCase(InstallFolder(), name), {});
-}
-
-bool OpenDocument(const QString& path)
-{
-    // An absolute path cannot be taken for a switch or an address.
-    return StartProgram("xdg-open", {QFileInfo(path).absoluteFilePath()});
 }
 
 ProgramResult RunProgram(const QString& program, const QStringList& arguments,

@@ -17,8 +17,9 @@ extern Seam<bool(const QString& program, const QStringList& arguments)> StartPro
 /// Starts one of the programs that are installed beside this one, through StartProgram.
 bool StartSiblingProgram(const QString& name);
 
-/// Opens a file with the desktop's program for its kind, through StartProgram.
-bool OpenDocument(const QString& path);
+/// Opens a file with the program that the desktop associates with its kind, and does not wait for it. False
+/// when none could be started. On Linux it goes through StartProgram.
+extern Seam<bool(const QString& path)> OpenDocument;
 
 struct ProgramResult {
     int exitCode = 0;

@@ -1,29 +1,18 @@
 #include "platform/system/Settings.h"
 
-#include "platform/system/Folders.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Text.h"
 
-#include <QSettings>
-
 namespace duzo {
-namespace {
-
-QSettings Store()
-{
-    return {SettingsFolder() + "/Kestro's Duzo.conf", QSettings::IniFormat};
-}
-
-} // namespace
 
 QString GetSetting(const QString& section, const QString& key, const QString& otherwise)
 {
-    return Store().value(section + "/" + key, otherwise).toString();
+    return SettingsStore().value(section + "/" + key, otherwise).toString();
 }
 
 void SaveSetting(const QString& section, const QString& key, const QString& value)
 {
-    QSettings store = Store();
+    QSettings store = SettingsStore();
     const QString name = section + "/" + key;
     if (store.value(name) == QVariant(value))
         return;

@@ -15,11 +15,27 @@ struct Volume {
     QString label; ///< may be empty
 };
 
-/// The volumes mounted now, in the order of their roots.
+/// The volumes mounted now, in the order of their roots. On Windows these are the drives, with roots such as
+/// "C:/".
 std::vector<Volume> MountedVolumes();
 
 /// The root of the volume on which the path lies. The path need not exist.
 QString VolumeRootOf(const QString& path, const std::vector<Volume>& volumes = MountedVolumes());
+
+/// In the numbering that Windows gives its drives.
+enum class DriveKind { Unknown, NoRootFolder, Removable, Fixed, Network, CdRom, RamDisk };
+
+/// Of the volume whose root this is.
+DriveKind KindOfDrive(const QString& root);
+
+struct VolumeFacts {
+    QString label; ///< may be empty
+    QString fileSystem;
+    quint32 serialNumber = 0;
+};
+
+/// Of the volume whose root this is; nothing when it cannot be told.
+std::optional<VolumeFacts> FactsOfVolume(const QString& root);
 
 /// In bytes.
 struct DiskSpace {

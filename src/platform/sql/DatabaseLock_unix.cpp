@@ -38,15 +38,15 @@ std::unique_ptr<DatabaseLock> DatabaseLock::TryAcquire(const QString& databasePa
             return nullptr;
         }
         if (StillNames(path, descriptor))
-            return std::unique_ptr<DatabaseLock>(new DatabaseLock(path, descriptor));
+            return std::unique_ptr<DatabaseLock>(new DatabaseLock(lockPath, descriptor));
         close(descriptor); // its last holder removed the file just after we opened it
     }
 }
 
 DatabaseLock::~DatabaseLock()
 {
-    unlink(mPath.constData());
-    close(mDescriptor);
+    unlink(QFile::encodeName(mPath).constData());
+    close(static_cast<int>(mHandle));
 }
 
 } // namespace duzo

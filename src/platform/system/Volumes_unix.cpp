@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStorageInfo>
 
 #include <filesystem>
 #include <map>
+
+#include <sys/statvfs.h>
 
 namespace duzo {
 
@@ -44,5 +47,28 @@ Seam<std::optional<DiskSpace>(const QString&)> SpaceOnVolume([](const QString& p
                  : std::optional(
                        DiskSpace{static_cast<qint64>(space.capacity), static_cast<qint64>(space.available)});
 });
+
+DriveKind KindOfDrive(const QString& root)
+{
+    static const QHash<QByteArray, DriveKind> byFileSystem{
+        {"nfs", DriveKind::Network},        {"nfs4", DriveKind::Network},  {"cifs", DriveKind::Network},
+        {"fuse.sshfs", DriveKind::Network}, {"iso9660", DriveKind::CdRom}, {"udf", DriveKind::CdRom},
+        {"tmpfs", DriveKind::RamDisk},      {"ramfs", DriveKind::RamDisk},
+    };
+    const QStorageInfo volume(root);
+    if (!volume.isValid())
+        return DriveKind::NoRootFolder;
+    const bool pluggedIn = root.startsWith("/media/") || root.startsWith("/run/media/");
+    return byFileSystem.value(volume.fileSystemType(), pluggedIn ? DriveKind::Removable : DriveKind::Fixed);
+}
+
+std::optional<VolumeFacts> FactsOfVolume(const QString& root)
+{
+    const QStorageInfo volume(root);
+    struct statvfs facts {};
+    if (!volume.isReady() || statvfs(QFile::encodeName(root).constData(), &facts) != 0)
+        return std::nullopt;
+    return VolumeFacts{volume.name(), volume.fileSystemType(), static_cast<quint32>(facts.f_fsid)};
+}
 
 } // namespace duzo

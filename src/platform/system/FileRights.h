@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+namespace duzo {
+
+/// Who may read a file that is written here. Only its owner may read a private one: on Windows, an
+/// access-control list grants the current user alone, and none of the folder's rights are inherited.
+enum class Readers { AsUsual, OwnerOnly };
+
+/// Opens a file of a name that is not yet taken, for writing; a private one is private from the start.
+/// False when it cannot, with the reason in the file's errorString().
+bool OpenNewFile(QFile& file, Readers readers);
+
+/// Whether only its owner may read the file. A file that is not there reads as usual.
+Readers ReadersOfFile(const QString& path);
+
+} // namespace duzo

@@ -1,0 +1,24 @@
+#include "platform/system/Folders.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace duzo {
+
+QString ProgramFolder()
+{
+    // Not the folder of the executable: writing there needs an administrator.
+    QString folder = qEnvironmentVariable("DUZO_HOME");
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Kestros Duzo";
+    // A folder that cannot be made is reported by whatever first writes into it.
+    QDir().mkpath(folder);
+    return QDir(folder).absolutePath();
+}
+
+QString SettingsFolder()
+{
+    return ProgramFolder();
+}
+
+} // namespace duzo
