@@ -6,6 +6,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/Files.h"
 #include "platform/values/Formats.h"
+#include "platform/values/Text.h"
 
 #include <QDir>
 
@@ -20,7 +21,7 @@ Document& StartDocument(Report& report, const QString& fileName, const QString& 
 
 QString ExportReport(const Report& report)
 {
-    QString path = ReportDocFolder() + '/' + report.fileName;
+    QString path = ReportDocFolder() + '/' + LegalFileName(report.fileName);
     EnsureFolder(ReportDocFolder());
     WriteFileSafely(path, ToRtf(report.document));
     return path;

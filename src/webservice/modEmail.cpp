@@ -26,7 +26,7 @@ QStringList RecipientsOf(const Email& email)
 
 QString AttachmentName(const Email& email)
 {
-    return PlainFileName(GetFileNameFromPath(email.attachment));
+    return LegalFileName(PlainFileName(GetFileNameFromPath(email.attachment)));
 }
 
 FormFields WebMailFields(const Email& email)

@@ -34,6 +34,28 @@ TEST_F(DatesAndTexts, ACleanFileNameCannotLeaveItsFolder)
     EXPECT_EQ(CleanFileName("../O'Neil: 50%?\r\n<a|b>\\*"), "O'Neil 50-  ab");
 }
 
+TEST_F(DatesAndTexts, AFileNameIsMadeOneThatEverySystemTakes)
+{
+    const QString longest = QString("é").repeated(300) + ".pdf";
+    const std::pair<QString, QString> cases[] = {
+        {"Invoice - Ng.pdf", "Invoice - Ng.pdf"},
+        {"CON", "CON_"},
+        {"nul.pdf", "nul_.pdf"},
+        {"Com1 .doc", "Com1 _.doc"},
+        {"COM10.doc", "COM10.doc"},
+        {"console.doc", "console.doc"},
+        {"a:b", "a_b"},
+        {"../\"O\"*?<>|\t.pdf", "..__O_______.pdf"},
+        {"report. . .", "report"},
+        {"...", "_"},
+        {"", "_"},
+        {longest, QString("é").repeated(125) + ".pdf"},
+        {QString("😀").repeated(200), QString("😀").repeated(63)},
+    };
+    for (const auto& [given, expected] : cases)
+        EXPECT_EQ(LegalFileName(given), expected) << given;
+}
+
 TEST_F(DatesAndTexts, TrimmingAndLeadingNumbers)
 {
     EXPECT_EQ(Trim("  a b\t "), "a b\t");

@@ -29,4 +29,9 @@ std::int64_t LeadingNumber(const QString& text);
 /// A text made fit to stand in a file name. It cannot name another folder.
 QString CleanFileName(QString text);
 
+/// A file name that every system takes, the same on each: "_" for the characters that Windows refuses, no dot
+/// or blank at its end, "_" after a device name such as "CON" or "com1", and no more than 255 characters (and
+/// bytes), of which the ending is kept. It cannot name another folder.
+QString LegalFileName(const QString& name);
+
 } // namespace duzo

@@ -6,6 +6,7 @@
 #include "platform/paper/Typeface.h"
 #include "platform/system/Files.h"
 #include "platform/values/Failure.h"
+#include "platform/values/Text.h"
 #include "webservice/KWS.h"
 
 #include <cmath>
@@ -64,8 +65,8 @@ QString TextOf(QByteArrayView windows1252)
 } // namespace
 
 PdfPages::PdfPages(const PdfSetting& setting, const PdfFile& file)
-    : mPath(ReportDocFolder() + '/' + file.name), mPDF(HostFor(setting, file.subject, mPath)), mPDFY(kTop),
-      mJpeg(QDir::temp().filePath("duzo-XXXXXX.jpg"))
+    : mPath(ReportDocFolder() + '/' + LegalFileName(file.name)), mPDF(HostFor(setting, file.subject, mPath)),
+      mPDFY(kTop), mJpeg(QDir::temp().filePath("duzo-XXXXXX.jpg"))
 {
     EnsureFolder(ReportDocFolder());
     mPDF.PDFTitle(file.title);

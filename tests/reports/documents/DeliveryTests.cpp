@@ -98,6 +98,11 @@ TEST_F(DocumentDelivery, AFileNamedAfterAClientStaysInItsFolderAndWithinTheLengt
     Both(Invoices(Prices::IncludeTax, "../../x\n" + QString("é😀").repeated(200)));
     ASSERT_EQ(Files().size(), 2);
     EXPECT_TRUE(Files().first().startsWith("Invoice - x é😀"));
+
+    // A name that one system takes and another refuses is made the same on both.
+    RemoveFile(ReportDocFolder() + '/' + Files().first());
+    Both(Invoices(Prices::IncludeTax, "Pat \"Ace\" Lawns"));
+    EXPECT_TRUE(Files().first().startsWith("Invoice - Pat _Ace_ Lawns ")) << Files().first();
 }
 
 TEST_F(DocumentDelivery, APdfInvoiceIsEmailedUnannouncedUnderTheLastAddressOnIt)
