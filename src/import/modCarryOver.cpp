@@ -3,6 +3,7 @@
 #include "core/modUpgrader.h"
 #include "import/ForeignRows.h"
 #include "import/SourceDatabase.h"
+#include "platform/sql/DatabaseFiles.h"
 #include "platform/sql/DatabaseLock.h"
 #include "platform/system/Files.h"
 
@@ -130,10 +131,13 @@ CarriedOver CarryOver(const QString& path, const ShowProgress& showProgress)
     const QString unfinished = path + ".tmp";
     RemoveFile(unfinished);
     const auto tidyUp = qScopeGuard([&] { QFile::remove(unfinished); });
+    // The new file, and the old one that is kept, may be read by no more people than the old one could.
+    const Readers readers = ReadersOfCopy(path, {});
+    WriteFileSafely(unfinished, {}, readers);
     CarriedOver result{FreeNameBeside(path), WriteDatabase(source, unfinished, showProgress)};
 
     // Copied, not renamed: at no moment is the business without a file under its name.
-    CopyFileSafely(path, result.keptAs);
+    CopyFileSafely(path, result.keptAs, readers);
     ReplaceFile(unfinished, path);
     return result;
 }

@@ -7,6 +7,7 @@
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/values/Formats.h"
 #include "support/documents/Documents.h"
+#include "support/sandbox/FileRights.h"
 
 namespace duzo::importing {
 namespace {
@@ -31,6 +32,22 @@ TEST_F(CarryingOver, NoNewRowInheritsTheKeyOfADeletedOne)
     EXPECT_EQ(AddClient("New"), ClientID(10));
     EXPECT_EQ(InsertRow("Invoices", {{"Invoice_Number", "1"}}), 5);
     ReleaseDatabase();
+}
+
+TEST_F(CarryingOver, TheNewFileAndTheOldOneKeptAreAsPrivateAsTheOldOne)
+{
+    const UsualFileRights usualRights;
+    {
+        Database old(Path("old.mdb"), Database::Mode::Create);
+        for (const char* sql : {"CREATE TABLE infSystem AS SELECT 40 AS Database_Version",
+                                "CREATE TABLE Clients AS SELECT 3 AS Client_ID",
+                                "CREATE TABLE Diary (Diary_ID)", "CREATE TABLE Payments (Payment_ID)"})
+            old.Execute(sql);
+    }
+    MakePrivate(Path("old.mdb"));
+    const CarriedOver result = CarryOver(Path("old.mdb"), [](qint64, qint64) {});
+    EXPECT_TRUE(IsPrivate(Path("old.mdb")));
+    EXPECT_TRUE(IsPrivate(result.keptAs));
 }
 
 using JetFiles = SandboxTest;

@@ -6,6 +6,7 @@
 #include "platform/system/Settings.h"
 #include "platform/system/Volumes.h"
 #include "platform/values/Formats.h"
+#include "support/sandbox/FileRights.h"
 
 namespace duzo::maintenance {
 namespace {
@@ -157,6 +158,8 @@ TEST_F(Backups, NoJournalSpoilsACopy)
 
 TEST_F(Backups, ADatabaseWhoseDiskTakesNothingMoreCanBeBackedUpElsewhere)
 {
+    const UsualFileRights usualRights;
+    MakePrivate(gDatabasePath);
     AddClient("Ng");
     EnsureFolder(Path("stick"));
     const Replacement noChange = RefuseStatement("UPDATE ON infSystem");
@@ -174,6 +177,7 @@ TEST_F(Backups, ADatabaseWhoseDiskTakesNothingMoreCanBeBackedUpElsewhere)
     EXPECT_EQ(ReadMessage(), "Backup successfully created.");
     EXPECT_EQ(RowsOf(Path("stick/RESCUE.MDB")), RowsOf(gDatabasePath));
     EXPECT_THAT(DescriptionOf(Path("stick/RESCUE.MDB")), Says("Custom backup done on"));
+    EXPECT_TRUE(IsPrivate(Path("stick/RESCUE.MDB")));
 }
 
 TEST_F(Backups, TheSettingsAreStoredAtOnce)
@@ -311,6 +315,8 @@ TEST_F(Backups, NoNameReachesTheLiveDatabase)
 
 TEST_F(Backups, TheDatabaseOfTransferredClientsHoldsNoTraceOfOthers)
 {
+    const UsualFileRights usualRights;
+    MakePrivate(gDatabasePath);
     const ClientID stays = AddClient("Zebedee Stays");
     AddClient("Zebedee Nostatus", {{"Status", std::nullopt}});
     const ClientID goes = AddSite("Goes", stays, {{"Status", "TRANSFERRED"}, {"Account_Balance", 5_dollars}});
@@ -340,6 +346,7 @@ TEST_F(Backups, TheDatabaseOfTransferredClientsHoldsNoTraceOfOthers)
 
     EXPECT_FALSE(ReadFile(file).contains("Zebedee"));
     EXPECT_THAT(DescriptionOf(file), Says("Transferred clients only"));
+    EXPECT_TRUE(IsPrivate(file));
     OpenDatabase(file);
     EXPECT_EQ(Stored("SELECT Billing_Client_ID FROM Clients WHERE Client_ID = ?", goes).As<ClientID>(),
               stays);

@@ -1,6 +1,7 @@
 #include "MaintenanceTest.h"
 #include "platform/system/Volumes.h"
 #include "standin/StandInServer.h"
+#include "support/sandbox/FileRights.h"
 #include "webservice/ServerSettings.h"
 #include "webservice/modServer.h"
 
@@ -62,8 +63,11 @@ protected:
 
 TEST_F(Upload, SendsACompactedCopyOrTheFileItself)
 {
+    const UsualFileRights usualRights;
+    MakePrivate(gDatabasePath);
     const QString rows = RowsOf(gDatabasePath);
     EXPECT_THAT(Run(), Says("Upload of Database File : DATA.MDB succeeded."));
+    EXPECT_TRUE(IsPrivate(archive + "/DATA.MDB"));
     EXPECT_THAT(server.Activities(),
                 ElementsAre("Upload Database File Start", "Upload of Database File : DATA.MDB Completed"));
     EXPECT_THAT(FilesIn(archive), ElementsAre("DATA.MDB"));

@@ -1,6 +1,8 @@
 #include "platform/sql/Database.h"
+#include "platform/sql/DatabaseFiles.h"
 #include "platform/sql/DatabaseLock.h"
 #include "platform/system/Files.h"
+#include "support/sandbox/FileRights.h"
 #include "support/sandbox/Sandbox.h"
 
 namespace duzo {
@@ -107,6 +109,44 @@ TEST_F(Databases, OnlyAFileThatIsNoDatabaseCountsAsDamaged)
     EXPECT_TRUE(isDamage("letter.db"));
     EXPECT_FALSE(isDamage("missing.db"));
     EXPECT_FALSE(QFile::exists(Path("missing.db")));
+}
+
+TEST_F(Databases, ACopyIsAsPrivateAsItsSourceOrAsTheFileItReplaces)
+{
+    const UsualFileRights usualRights;
+    {
+        Database source(Path("source.db"), Database::Mode::Create);
+        source.Execute("CREATE TABLE Clients AS SELECT 'Ng' AS Name");
+    }
+    const std::vector<std::pair<std::string, std::function<void(const QString&, const QString&)>>> roads{
+        {"copied", CopyDatabaseFile},
+        {"compacted", CompactDatabaseFile},
+        {"compacted while open", [](const QString& source, const QString& target) {
+             Database open(source, Database::Mode::ReadOnly);
+             WriteCompactedCopy(open, target);
+         }}};
+    struct Case {
+        bool isSourcePrivate;
+        std::optional<bool> isFormerTargetPrivate;
+        bool isCopyPrivate;
+    };
+    for (const auto& [road, make] : roads) {
+        for (const auto& [isSourcePrivate, isFormerTargetPrivate, isCopyPrivate] :
+             {Case{true, {}, true}, {false, {}, false}, {true, false, true}, {false, true, true}}) {
+            const auto makeRights = [](const QString& path, bool isPrivate) {
+                isPrivate ? MakePrivate(path) : MakeReadableByAll(path);
+            };
+            makeRights(Path("source.db"), isSourcePrivate);
+            RemoveFile(Path("copy.db"));
+            if (isFormerTargetPrivate) {
+                CopyFileSafely(Path("source.db"), Path("copy.db"));
+                makeRights(Path("copy.db"), *isFormerTargetPrivate);
+            }
+            make(Path("source.db"), Path("copy.db"));
+            EXPECT_EQ(IsPrivate(Path("copy.db")), isCopyPrivate)
+                << road << ", from a private source: " << isSourcePrivate;
+        }
+    }
 }
 
 TEST_F(Databases, TheLockHasOneHolderByWhateverPath)

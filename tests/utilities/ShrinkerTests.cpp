@@ -2,6 +2,7 @@
 #include "platform/system/Files.h"
 #include "support/driver/Driver.h"
 #include "support/faults/FileFaults.h"
+#include "support/sandbox/FileRights.h"
 #include "utilities/shrinker/modCompactor.h"
 #include "utilities/shrinker/windows/frmShrinkMendTool.h"
 
@@ -41,7 +42,8 @@ protected:
 
 TEST_F(Shrinker, CompactsTheDatabaseLastOpenedAndOverwritesNoBackup)
 {
-    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+    const UsualFileRights usualRights;
+    MakePrivate(database);
     const QByteArray before = ReadFile(database);
     SetClock(Moment("2025-03-03 14:05:00"));
     EXPECT_EQ(window.Text("txtPath"), Path("Shop/MINE.MDB"));
@@ -53,7 +55,8 @@ TEST_F(Shrinker, CompactsTheDatabaseLastOpenedAndOverwritesNoBackup)
     EXPECT_TRUE(ReadFile(Path("Shop/DATABeforeCompact 03-Mar 02.05PM.mdb")) == before);
     EXPECT_LT(QFileInfo(database).size(), before.size() * 2 / 3);
     EXPECT_EQ(RowsOf(database), rows);
-    EXPECT_FALSE(QFile::permissions(database) & QFile::ReadOther);
+    for (const QString& file : Files())
+        EXPECT_TRUE(IsPrivate(Path("Shop/" + file))) << file;
 
     RememberDataSource(Path("Shop/CompData.MDB"));
     window.Pick("cboTDS", "TDS2").Pick("cboTDS", "TDS");

@@ -31,14 +31,24 @@ void ClearJournalOf(const QString& path)
     RemoveFile(JournalOf(path));
 }
 
-Readers ReadersOf(const QString& path)
+bool IsPrivate(const QString& path)
 {
     const QFileInfo file(path);
-    const bool isPrivate = file.exists() && !(file.permissions() & (QFile::ReadGroup | QFile::ReadOther));
-    return isPrivate ? Readers::OwnerOnly : Readers::AsUsual;
+    return file.exists() && !(file.permissions() & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+/// Empty for a database in memory.
+QString FileOf(Database& database)
+{
+    return database.Execute("SELECT file FROM pragma_database_list WHERE name = 'main'").Scalar().Text();
 }
 
 } // namespace
+
+Readers ReadersOfCopy(const QString& source, const QString& target)
+{
+    return IsPrivate(source) || IsPrivate(target) ? Readers::OwnerOnly : Readers::AsUsual;
+}
 
 bool IsJetFile(const QString& path)
 {
@@ -55,7 +65,8 @@ void RequireSoundDatabase(const QString& path)
 
 void WriteCompactedCopy(Database& source, const QString& target, const std::function<void(Database&)>& amend)
 {
-    PendingFile pending(target);
+    // Made with its readers before the copy is written into it, so that it is never readable by more.
+    PendingFile pending(target, ReadersOfCopy(FileOf(source), target));
     BeforeFileStep(FileStep::Write, target);
     // Bound as it stands: a path must not be tidied like a text that is stored.
     source.Execute("VACUUM INTO ?", Value(pending.TemporaryPath()));
@@ -88,7 +99,7 @@ void CopyDatabaseFile(const QString& source, const QString& target)
 {
     SettleDatabaseFile(source);
     ClearJournalOf(target);
-    CopyFileSafely(source, RealPathOf(target), ReadersOf(QFileInfo::exists(target) ? target : source));
+    CopyFileSafely(source, RealPathOf(target), ReadersOfCopy(source, target));
 }
 
 void SettleDatabaseFile(const QString& path)

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "platform/sql/Database.h"
+#include "platform/system/Files.h"
 
 #include <functional>
 
 // Work on database files as a whole. Whatever fails, the target is whole: the new file or the earlier one.
 
 namespace duzo {
+
+/// Who may read a copy of the records in `source` that takes the place of `target`: whatever road makes it,
+/// the copy is private when its source is, or when the file that it replaces was.
+Readers ReadersOfCopy(const QString& source, const QString& target);
 
 /// The file is of the Jet format, which SQLite cannot open; by its first bytes, whatever it is called.
 bool IsJetFile(const QString& path);
@@ -15,7 +20,7 @@ bool IsJetFile(const QString& path);
 void RequireSoundDatabase(const QString& path);
 
 /// Writes a copy without free pages, lets `amend` change it, checks it, and only then puts it in the target's
-/// place. The source is only read.
+/// place. The source is only read. The copy's readers are those of ReadersOfCopy.
 void WriteCompactedCopy(Database& source, const QString& target,
                         const std::function<void(Database& copy)>& amend = {});
 /// The same for a file, which is checked first: a damaged one throws a DatabaseFailure that points to the
@@ -23,7 +28,7 @@ void WriteCompactedCopy(Database& source, const QString& target,
 void CompactDatabaseFile(const QString& source, const QString& target);
 
 /// Copies one database over another, or to a new name; neither may be connected. A target that is a link
-/// stays one, and what only its owner may read stays so.
+/// stays one, and the copy's readers are those of ReadersOfCopy.
 void CopyDatabaseFile(const QString& source, const QString& target);
 
 /// Undoes the half-written change that a killed program left, so that the file alone is the whole database.
