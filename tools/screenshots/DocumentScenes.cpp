@@ -2,6 +2,7 @@
 
 #include "billing/modInvoiceLists.h"
 #include "platform/paper/windows/DocumentPreview.h"
+#include "platform/system/Settings.h"
 
 namespace duzo::screenshots {
 namespace {
@@ -103,6 +104,32 @@ TEST_F(DocumentScenes, WithoutALogoOrTax)
 {
     gDivisionName.clear();
     ShootAll("-plain", Prices::ExcludeTax);
+}
+
+TEST_F(DocumentScenes, WithLargeNotes)
+{
+    ExecuteSQL("UPDATE infOptions SET Invoice_Notes = 'Thank you for your business. Payment is due within "
+               "14 days.'");
+    SaveSetting("Reports", "Notes Color", "Blue");
+    billing::SetInvoicesToPrint({earlier, latest});
+    const auto shootWith = [&](const QString& name, const QString& face, const QString& size, bool bold) {
+        SaveSetting("Reports", "Notes Font", face);
+        SaveSetting("Reports", "Notes Size", size);
+        SaveSetting("Reports", "Notes Bold", bold ? "1" : "0");
+        SaveSetting("Reports", "Notes Italic", bold ? "0" : "1");
+        ShootPreview(
+            "statement-" + name,
+            [] {
+                Navigate().PrintStatements({Day("2025-02-01"), Today()}, Prices::IncludeTax,
+                                           Rendering::ReportWindow);
+            },
+            1);
+        ShootPreview(
+            "reminder-" + name,
+            [] { Navigate().PrintReminders(Prices::IncludeTax, Rendering::ReportWindow); }, 1);
+    };
+    shootWith("serif-notes", "DejaVu Serif", "14", false);
+    shootWith("bold-notes", "Arial", "20", true);
 }
 
 TEST_F(DocumentScenes, ALongInvoice)

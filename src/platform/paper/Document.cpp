@@ -115,6 +115,7 @@ void Document::EndTable()
     table.font = mFont;
     table.border = mBorder;
     table.ruleStyle = mRuleStyle;
+    table.FitOneLineCells();
     LayOutTable(table, mFlow);
     mBlocks.emplace_back(std::move(table));
     mOpenTable.reset();

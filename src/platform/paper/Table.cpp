@@ -56,6 +56,13 @@ TableRow& TableRow::Colour(const QColor& colour, ColumnRange columns)
     return *this;
 }
 
+TableRow& TableRow::OnOneLine(ColumnRange columns)
+{
+    for (TableCell& cell : CellsIn(cells, columns))
+        cell.onOneLine = true;
+    return *this;
+}
+
 TableRow& TableRow::AsTitles()
 {
     constexpr QColor kBand(0xEE, 0xEE, 0xEE);
@@ -104,6 +111,23 @@ Twips Table::Width() const
 DocumentFont Table::FontOf(const TableCell& cell) const
 {
     return {font.name, cell.points.value_or(font.points), font.bold || cell.bold, font.italic};
+}
+
+void Table::FitOneLineCells()
+{
+    const auto fit = [this](TableRow& row) {
+        for (const VisibleCell& visible : VisibleCells(row)) {
+            if (!visible.cell->onOneLine)
+                continue;
+            TableCell& cell = row.cells[static_cast<std::size_t>(visible.cell - row.cells.data())];
+            cell.points =
+                PointsToFit(FontOf(cell), cell.text, visible.right - visible.left - 2 * kSidePadding);
+        }
+    };
+    if (header)
+        fit(*header);
+    for (TableRow& row : rows)
+        fit(row);
 }
 
 std::vector<VisibleCell> Table::VisibleCells(const TableRow& row) const

@@ -4,6 +4,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace duzo {
 
@@ -26,6 +27,20 @@ bool IsControl(QChar character)
     return character < u' ';
 }
 
+/// Blanks at the end of a line hang beyond its edge, and break nothing.
+Twips WidestLine(DocumentFont font, double points, const QString& text)
+{
+    font.points = points;
+    const Typeface typeface(font);
+    Twips widest = 0;
+    for (QString line : PrintableLines(text)) {
+        while (line.endsWith(u' '))
+            line.chop(1);
+        widest = std::max(widest, typeface.Width(line));
+    }
+    return widest;
+}
+
 } // namespace
 
 QStringList PrintableLines(const QString& text)
@@ -39,6 +54,27 @@ QStringList PrintableLines(const QString& text)
     for (QString& line : lines)
         std::replace_if(line.begin(), line.end(), IsControl, u' ');
     return lines;
+}
+
+double PointsToFit(const DocumentFont& font, const QString& text, Twips width)
+{
+    constexpr double kStep = 0.5;
+    constexpr double kSmallest = 1;
+    // An exported file rounds a size to half points, and the text must fit there too.
+    const auto fits = [&](double points) {
+        return WidestLine(font, std::max(points, std::round(points / kStep) * kStep), text) <= width;
+    };
+    if (fits(font.points))
+        return font.points;
+
+    // A text grows about in step with its size, which gives a guess to start from.
+    const Twips widest = std::max(1, WidestLine(font, font.points, text));
+    double points = std::max(kSmallest, std::floor(font.points * width / widest / kStep) * kStep);
+    while (points > kSmallest && !fits(points))
+        points -= kStep;
+    while (points + kStep < font.points && fits(points + kStep))
+        points += kStep;
+    return points;
 }
 
 Typeface::Typeface(const DocumentFont& font)

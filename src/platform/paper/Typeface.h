@@ -29,6 +29,10 @@ struct TextLine {
 /// control characters become blanks.
 QStringList PrintableLines(const QString& text);
 
+/// The largest size, up to the font's own, at which no line of the text is wider than `width`: the font's
+/// own when it fits, else a whole number of half points, as word processors keep it, and at least one point.
+double PointsToFit(const DocumentFont& font, const QString& text, Twips width);
+
 /// A font at the one resolution that pages are laid out in, a pixel to the twip, so that lines
 /// break in the same places on every screen and printer.
 class Typeface {

@@ -39,9 +39,7 @@ void PrintNotes(Document& document, const Notes& notes, const std::vector<TableC
     document.SetFont(notes.font);
     StartBlock(document, TableBorder::None, columns);
     document.AddRow({" "});
-    TableRow& row = document.AddRow(cells << "NOTES:" << notes.text).Colour(notes.colour);
-    // In a larger font the label would break in its narrow column.
-    row.FontSize(std::min(notes.font.points, 12.0), label);
+    TableRow& row = document.AddRow(cells << "NOTES:" << notes.text).Colour(notes.colour).OnOneLine(label);
     if (boldLabel)
         row.Bold(label);
     document.EndTable();

@@ -7,6 +7,13 @@ namespace {
 
 class StatementDocuments : public DocumentTest {
 protected:
+    /// How wide the label is in that font at that size.
+    static double WidthOf(QFont font, double points)
+    {
+        font.setPixelSize(qRound(points * kTwipsPerPoint));
+        return QFontMetricsF(font).horizontalAdvance("NOTES:");
+    }
+
     static InvoiceID Issue(ClientID client, const QString& number, const QString& day, Money amount,
                            std::optional<Money> tax)
     {
@@ -93,6 +100,78 @@ TEST_F(StatementDocuments, SetOnlyTheNotesInTheirOwnFontAndReportASizeThatIsNoNu
     EXPECT_EQ(warning, R"(The setting "Notes Size" is not used, because "12pt" is not a number.)");
     EXPECT_TRUE(ReadFile(Written(Statements())).contains(" 12.00 Tf"));
     EXPECT_EQ(warning, "");
+}
+
+TEST_F(StatementDocuments, KeepTheNotesLabelWholeInTheNotesFaceAtTheLargestSizeThatItsColumnHolds)
+{
+    SetGeneralNote("Thank you");
+    SaveSetting("Reports", "Notes Color", "Red");
+    SetInvoicesToPrint({Issue(zoe, "1", "2025-03-01", 11_dollars, 1_dollars),
+                        Issue(abe, "2", "2025-03-02", 11_dollars, 1_dollars)});
+    const struct {
+        QString face;
+        double points;
+        bool bold;
+        bool italic;
+    } fonts[] = {
+        {"Arial", 10, false, false},
+        {"Arial", 12, true, false},
+        {"Arial", 20, true, false},
+        {"DejaVu Serif", 14, false, true},
+        {"Liberation Serif", 36, false, false},
+        {"DejaVu Sans Mono", 72, true, false},
+        {"DejaVu Sans", 200, false, true},
+    };
+    constexpr Twips kLabelRoom = 0.75_in - 2 * Table::kSidePadding;
+
+    for (const auto& [face, points, bold, italic] : fonts) {
+        SaveSetting("Reports", "Notes Font", face);
+        SaveSetting("Reports", "Notes Size", QString::number(points));
+        SaveSetting("Reports", "Notes Bold", bold ? "1" : "0");
+        SaveSetting("Reports", "Notes Italic", italic ? "1" : "0");
+        for (const bool reminders : {false, true}) {
+            SCOPED_TRACE(QString("%1 at %2 in the %3")
+                             .arg(face)
+                             .arg(points)
+                             .arg(reminders ? "reminders" : "statements")
+                             .toStdString());
+            const Document document = Previewed(reminders ? Reminders() : Statements());
+            std::vector<Page::Text> labels;
+            for (const Page& page : document.Pages())
+                for (const Page::Text& text : page.texts) {
+                    EXPECT_NE(text.text, ":");
+                    if (text.text == "NOTES:") {
+                        labels.push_back(text);
+                    } else if (text.colour == qRgb(255, 0, 0)) {
+                        EXPECT_EQ(text.font.pixelSize(), qRound(points * kTwipsPerPoint)) << text.text;
+                    }
+                }
+            ASSERT_EQ(labels.size(), 2U);
+            QStringList sizes;
+            for (const Page::Text& label : labels) {
+                EXPECT_EQ(label.font.family(), face);
+                // A reminder other than the last makes its label bold of its own accord.
+                EXPECT_EQ(label.font.bold(), bold || (reminders && &label == &labels.front()));
+                EXPECT_EQ(label.font.italic(), italic);
+                EXPECT_EQ(label.colour, qRgb(255, 0, 0));
+
+                const double labelPoints = label.font.pixelSize() / double(kTwipsPerPoint);
+                EXPECT_LE(labelPoints, points);
+                EXPECT_LE(WidthOf(label.font, labelPoints), kLabelRoom);
+                if (labelPoints < points) {
+                    EXPECT_GT(WidthOf(label.font, labelPoints + 0.5), kLabelRoom);
+                }
+                sizes << QString::number(qRound(labelPoints * 2));
+            }
+            // The exported file gives each label the size that the page has.
+            QStringList exported;
+            static const QRegularExpression size(R"(\\fs(\d+)[^ ]* NOTES:)");
+            for (const auto& match : size.globalMatch(ReadFile(ReportDocFolder() + '/' + Files().value(0))))
+                exported << match.captured(1);
+            EXPECT_EQ(exported, sizes);
+            EXPECT_EQ(PrintedPages(document).join(u'\f').count("NOTES:"), 2);
+        }
+    }
 }
 
 } // namespace
