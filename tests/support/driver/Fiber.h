@@ -3,8 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include <ucontext.h>
-
 namespace duzo {
 
 /// A second stack on the same thread. The program runs on it, so that a test can carry on, line by line,
@@ -12,6 +10,9 @@ namespace duzo {
 class Fiber {
 public:
     explicit Fiber(std::function<void()> body);
+    ~Fiber();
+    Fiber(const Fiber&) = delete;
+    Fiber& operator=(const Fiber&) = delete;
 
     /// From outside: runs the body until it pauses or ends.
     void Resume();
@@ -19,15 +20,13 @@ public:
     void Pause() { Leave(false); }
 
 private:
-    static void Enter();
+    /// The system's side of both stacks; each system has a source of its own.
+    struct Stacks;
+
     void Leave(bool forGood);
 
     std::function<void()> mBody;
-    std::unique_ptr<char[]> mStack;
-    ucontext_t mInside{};
-    ucontext_t mOutside{};
-    const void* mOutsideStack = nullptr;
-    std::size_t mOutsideStackSize = 0;
+    std::unique_ptr<Stacks> mStacks;
 };
 
 } // namespace duzo

@@ -1,5 +1,7 @@
 #include "support/driver/Fiber.h"
 
+#include <ucontext.h>
+
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
 #endif
@@ -33,28 +35,39 @@ void EndSwitch(void*, const void**, std::size_t*) {}
 
 } // namespace
 
-Fiber::Fiber(std::function<void()> body)
-    : mBody(std::move(body)), mStack(std::make_unique_for_overwrite<char[]>(kStackSize))
+struct Fiber::Stacks {
+    static void Enter();
+
+    std::unique_ptr<char[]> stack = std::make_unique_for_overwrite<char[]>(kStackSize);
+    ucontext_t inside{};
+    ucontext_t outside{};
+    const void* outsideStack = nullptr;
+    std::size_t outsideStackSize = 0;
+};
+
+Fiber::Fiber(std::function<void()> body) : mBody(std::move(body)), mStacks(std::make_unique<Stacks>())
 {
-    getcontext(&mInside);
-    mInside.uc_stack.ss_sp = mStack.get();
-    mInside.uc_stack.ss_size = kStackSize;
-    makecontext(&mInside, Enter, 0);
+    getcontext(&mStacks->inside);
+    mStacks->inside.uc_stack.ss_sp = mStacks->stack.get();
+    mStacks->inside.uc_stack.ss_size = kStackSize;
+    makecontext(&mStacks->inside, Stacks::Enter, 0);
 }
+
+Fiber::~Fiber() = default;
 
 void Fiber::Resume()
 {
     starting = this;
     void* state = nullptr;
-    BeginSwitch(&state, mStack.get(), kStackSize);
-    Switch(mOutside, mInside);
+    BeginSwitch(&state, mStacks->stack.get(), kStackSize);
+    Switch(mStacks->outside, mStacks->inside);
     EndSwitch(state, nullptr, nullptr);
 }
 
-void Fiber::Enter()
+void Fiber::Stacks::Enter()
 {
     Fiber& fiber = *starting;
-    EndSwitch(nullptr, &fiber.mOutsideStack, &fiber.mOutsideStackSize);
+    EndSwitch(nullptr, &fiber.mStacks->outsideStack, &fiber.mStacks->outsideStackSize);
     fiber.mBody();
     fiber.Leave(true);
 }
@@ -62,9 +75,9 @@ void Fiber::Enter()
 void Fiber::Leave(bool forGood)
 {
     void* state = nullptr;
-    BeginSwitch(forGood ? nullptr : &state, mOutsideStack, mOutsideStackSize);
-    Switch(mInside, mOutside);
-    EndSwitch(state, &mOutsideStack, &mOutsideStackSize);
+    BeginSwitch(forGood ? nullptr : &state, mStacks->outsideStack, mStacks->outsideStackSize);
+    Switch(mStacks->inside, mStacks->outside);
+    EndSwitch(state, &mStacks->outsideStack, &mStacks->outsideStackSize);
 }
 
 } // namespace duzo
