@@ -4,14 +4,12 @@
 #include "Journal.h"
 #include "Surroundings.h"
 #include "User.h"
+#include "Watchdog.h"
 #include "platform/widgets/FileLists.h"
 #include "samplebook/SampleBook.h"
 #include "support/oldbook/OldBook.h"
 
 #include <QScreen>
-
-#include <csignal>
-#include <unistd.h>
 
 namespace duzo::restless {
 namespace {
@@ -19,16 +17,6 @@ namespace {
 /// Generous, because the machine may be busy and the sanitizers are slow.
 constexpr unsigned kSecondsForAStep = 90;
 constexpr int kStepsBetweenIntegrityChecks = 100;
-
-void WindUpWatchdog()
-{
-    std::signal(SIGALRM, [](int) {
-        constexpr std::string_view kText = "FAULT: the program hangs\n";
-        std::ignore = write(STDOUT_FILENO, kText.data(), kText.size());
-        std::abort();
-    });
-    alarm(kSecondsForAStep);
-}
 
 void LeaveOldRecordsToConvert()
 {
@@ -72,7 +60,7 @@ public:
     void Play(int steps)
     {
         for (int step = 1; step <= steps; ++step) {
-            WindUpWatchdog();
+            WindUpWatchdog(kSecondsForAStep);
             if (step == 1 || mHarness.HasEnded())
                 Restart();
             else
@@ -146,7 +134,7 @@ private:
 
 void PlayRound(unsigned seed, int steps)
 {
-    WindUpWatchdog();
+    WindUpWatchdog(kSecondsForAStep);
     Round round(seed);
     try {
         round.Play(steps);

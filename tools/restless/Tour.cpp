@@ -3,6 +3,7 @@
 #include "Journal.h"
 #include "app/Menus.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,7 +29,8 @@ Outcome RunRound(unsigned seed, int steps)
     // Made here, so that it goes even when the round crashes.
     const QTemporaryDir scratch;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TMPDIR", scratch.path());
+    for (const char* temporary : {"TMPDIR", "TMP", "TEMP"})
+        environment.insert(temporary, QDir::toNativeSeparators(scratch.path()));
     // The watchdog aborts, and the sanitizers then tell where the program was.
     environment.insert("ASAN_OPTIONS", "handle_abort=1:" + environment.value("ASAN_OPTIONS"));
     environment.insert("UBSAN_OPTIONS", "print_stacktrace=1");
