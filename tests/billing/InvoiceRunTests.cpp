@@ -2,9 +2,7 @@
 
 #include "billing/modInvoiceRuns.h"
 #include "billing/modInvoices.h"
-
-#include <csignal>
-#include <sys/resource.h>
+#include "support/faults/FileFaults.h"
 
 namespace duzo::billing {
 namespace {
@@ -96,16 +94,11 @@ TEST_F(InterruptedRun, OneThatFailsLeavesNoPartialInvoice)
 
 TEST_F(InterruptedRun, OneThatIsKilledWhileItWritesLeavesNoPartialInvoice)
 {
+    if (const char* why = WhyFileSizeCannotBeLimited())
+        GTEST_SKIP() << why;
     CloseDatabase();
     // The system kills the run when it makes the file grow, by when it has written over other pages.
-    const auto runUntilKilled = [] {
-        const auto size = static_cast<rlim_t>(QFileInfo(gDatabasePath).size());
-        const rlimit limit{size, size};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-        RunMonthlyInvoices(kMarch, Today());
-    };
-    EXPECT_EXIT(runUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+    KillWhenAFileGrowsBeyond(QFileInfo(gDatabasePath).size(), [] { RunMonthlyInvoices(kMarch, Today()); });
 
     EXPECT_EQ(Stored("PRAGMA integrity_check").Text(), "ok");
     ExpectThatAnotherRunFinishesTheMonth();

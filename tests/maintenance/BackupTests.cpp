@@ -128,6 +128,8 @@ TEST_F(Backups, ADatabaseInUseElsewhereIsMentionedOnce)
 
 TEST_F(Backups, AKilledBackupLeavesTheDatabaseAndTheCopyWhole)
 {
+    if (const char* why = WhyNoChildCanRepeatWork())
+        GTEST_SKIP() << why;
     BloatDatabase();
     const QString rows = RowsOf(gDatabasePath);
     MakeBackup(Path("copy.mdb"), "First");
@@ -252,6 +254,21 @@ TEST_F(Backups, TheFileDialogShowsThePathOfTheFileClicked)
     EXPECT_EQ(dialog.Text("lblPath"), archive + "/one.MDB");
 }
 
+TEST_F(Backups, ACustomBackupThatTheDiskHasNoRoomForIsNotAnnounced)
+{
+    if (const char* why = WhyFileSizeCannotBeLimited())
+        GTEST_SKIP() << why;
+    BloatDatabase();
+    const Window window = Menu("Functions", "Backup", "Create custom backup");
+    {
+        const Replacement fullDisk = LimitFileSize(1'500'000);
+        AnswerNext(Yes);
+        window.Click("cmdCreateBackup");
+    }
+    EXPECT_THAT(ReadError(), Says("could not be written: " + qt_error_string(EFBIG)));
+    EXPECT_THAT(FilesIn(archive), IsEmpty());
+}
+
 TEST_F(Backups, ACustomBackupIsAnnouncedOnlyOnceItIsThere)
 {
     BloatDatabase();
@@ -262,12 +279,6 @@ TEST_F(Backups, ACustomBackupIsAnnouncedOnlyOnceItIsThere)
         AnswerNext(Yes);
         window.Click("cmdCreateBackup");
     };
-    {
-        const Replacement fullDisk = LimitFileSize(1'500'000);
-        create();
-    }
-    EXPECT_THAT(ReadError(), Says("could not be written: " + qt_error_string(EFBIG)));
-
     FailEachFileStep(create, [&](bool failed) {
         EXPECT_EQ(ReadError().isEmpty(), !failed);
         EXPECT_EQ(ReadMessage(), failed ? "" : "Backup successfully created.");

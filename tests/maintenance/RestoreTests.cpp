@@ -143,6 +143,8 @@ TEST_F(Restore, ABackupThatHasVanishedIsNeitherRestoredNorCreated)
 
 TEST_F(Restore, AKilledRestoreLeavesTheOldDatabaseOrTheNew)
 {
+    if (const char* why = WhyNoChildCanRepeatWork())
+        GTEST_SKIP() << why;
     MakeBackup(Path("new.mdb"), "Today");
     for (int round = 0; round < 15; ++round) {
         KillAtRandomMoment([&, count = round]() mutable {

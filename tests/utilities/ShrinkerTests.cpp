@@ -99,8 +99,10 @@ TEST_F(Shrinker, LeavesAnOpenOrDamagedDatabaseUntouched)
     }
 }
 
-TEST_F(Shrinker, AFailureAtAnyStepLeavesTheDatabaseAsItWas)
+TEST_F(Shrinker, AFullDiskLeavesTheDatabaseAsItWas)
 {
+    if (const char* why = WhyFileSizeCannotBeLimited())
+        GTEST_SKIP() << why;
     const QByteArray before = ReadFile(database);
     {
         // Room for the backup, but none for what the database engine writes.
@@ -111,6 +113,13 @@ TEST_F(Shrinker, AFailureAtAnyStepLeavesTheDatabaseAsItWas)
         });
         EXPECT_TRUE(Start().startsWith("Error: "));
     }
+    EXPECT_TRUE(ReadFile(database) == before);
+    EXPECT_THAT(Files().filter(".tmp"), testing::IsEmpty());
+}
+
+TEST_F(Shrinker, AFailureAtAnyStepLeavesTheDatabaseAsItWas)
+{
+    const QByteArray before = ReadFile(database);
     FailEachFileStep([this] { window.Click("cmdStart"); },
                      [&](bool failed) {
                          EXPECT_TRUE(ReadMessage().startsWith(failed ? "Error: " : "Done."));
@@ -121,6 +130,8 @@ TEST_F(Shrinker, AFailureAtAnyStepLeavesTheDatabaseAsItWas)
 
 TEST_F(Shrinker, AKilledRunLeavesEveryFileWhole)
 {
+    if (const char* why = WhyNoChildCanRepeatWork())
+        GTEST_SKIP() << why;
     for (int round = 0; round < 15; ++round)
         KillAtRandomMoment([this] { CompactInPlace(database); });
     for (const QFileInfo& file : QDir(Path("Shop")).entryInfoList({"*.mdb"}))

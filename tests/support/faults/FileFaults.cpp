@@ -4,13 +4,6 @@
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/system/Files.h"
 
-#include <QRandomGenerator>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace duzo {
 namespace {
 
@@ -67,19 +60,6 @@ void Damage(const QString& path)
     file.write(QByteArray(kPage, '\xff'));
 }
 
-void DieInTheMiddleOfAChange(const QString& path)
-{
-    if (const pid_t child = fork()) {
-        waitpid(child, nullptr, 0);
-        return;
-    }
-    Database dying(path, Database::Mode::ReadWrite);
-    for (const char* statement :
-         {"PRAGMA cache_size = 1", "BEGIN", "UPDATE Clients SET Notes = UPPER(Notes)"})
-        dying.Execute(statement);
-    raise(SIGKILL);
-}
-
 void FailEachFileStep(const std::function<void()>& command, const std::function<void(bool failed)>& check)
 {
     for (int failing = 1;; ++failing) {
@@ -99,39 +79,6 @@ void FailEachFileStep(const std::function<void()>& command, const std::function<
             return;
         }
     }
-}
-
-Replacement LimitFileSize(qint64 bytes)
-{
-    rlimit former{};
-    getrlimit(RLIMIT_FSIZE, &former);
-    const rlimit limited{static_cast<rlim_t>(bytes), former.rlim_max};
-    const auto formerHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &limited);
-    return {nullptr, [=](void*) {
-                setrlimit(RLIMIT_FSIZE, &former);
-                std::signal(SIGXFSZ, formerHandler);
-            }};
-}
-
-void KillAtRandomMoment(const std::function<void()>& work)
-{
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        try {
-            for (;;)
-                work();
-        } catch (const std::exception& failure) {
-            std::cerr << failure.what() << std::endl;
-            _exit(1);
-        }
-    }
-    usleep(QRandomGenerator::global()->bounded(80'000));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The work failed by itself.";
 }
 
 } // namespace duzo
