@@ -31,7 +31,7 @@ void KillAtRandomMoment(const std::function<void()>& work);
 /// Does the work in a child process, which the system kills as soon as it makes a file grow beyond this size.
 void KillWhenAFileGrowsBeyond(qint64 bytes, const std::function<void()>& work);
 
-/// Why this system cannot have files stop growing (LimitFileSize, KillWhenAFileGrowsBeyond); null where it can.
+/// Why this system cannot stop files from growing (LimitFileSize, KillWhenAFileGrowsBeyond); null if it can.
 const char* WhyFileSizeCannotBeLimited();
 
 /// Why this system cannot repeat a test's work in a child process (KillAtRandomMoment); null where it can.

@@ -14,8 +14,8 @@ constexpr int kKilled = 9;
 
 const char* WhyFileSizeCannotBeLimited()
 {
-    return "Windows has no limit on the size of the files that a process writes, by which a test could make the "
-           "disk full; a failure of each file step in turn is tested instead";
+    return "Windows has no limit on the size of the files that a process writes, by which a test could "
+           "make the disk full; a failure of each file step in turn is tested instead";
 }
 
 const char* WhyNoChildCanRepeatWork()

@@ -59,16 +59,16 @@ std::string Record(const MapiMessage& message, FLAGS flags)
     json += "],\"attachments\":[";
     for (ULONG i = 0; i < message.nFileCount; ++i) {
         const MapiFileDesc& file = message.lpFiles[i];
-        json += (i ? ",{\"path\":" : "{\"path\":") + Json(file.lpszPathName) + ",\"name\":" +
-                Json(file.lpszFileName) + '}';
+        json += (i ? ",{\"path\":" : "{\"path\":") + Json(file.lpszPathName) +
+                ",\"name\":" + Json(file.lpszFileName) + '}';
     }
     return json + "]}\n";
 }
 
 } // namespace
 
-extern "C" __declspec(dllexport) ULONG WINAPI MAPISendMail(LHANDLE, ULONG_PTR, lpMapiMessage message, FLAGS flags,
-                                                           ULONG)
+extern "C" __declspec(dllexport) ULONG WINAPI
+    MAPISendMail(LHANDLE, ULONG_PTR, lpMapiMessage message, FLAGS flags, ULONG)
 {
     if (!message)
         return MAPI_E_FAILURE;
