@@ -3,6 +3,7 @@
 #include "Faults.h"
 #include "platform/system/Files.h"
 #include "platform/system/Programs.h"
+#include "support/sandbox/HostPrograms.h"
 #include "support/sandbox/Sandbox.h"
 
 #include <QSslKey>
@@ -91,11 +92,12 @@ TEST_F(WebClient, EveryFaultOfTheServerIsAClearFailure)
 
 TEST_F(WebClient, ACertificateThatDoesNotVerifyIsRefused)
 {
-    const QByteArray pem = RunProgram("openssl",
-                                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "-",
-                                       "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
-                                      std::chrono::seconds(60))
-                               .output;
+    const QByteArray pem =
+        RunHostProgram("openssl",
+                       {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "-", "-subj",
+                        "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
+                       std::chrono::seconds(60))
+            .output;
     auto tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(QSslCertificate(pem));
     tls.setPrivateKey(QSslKey(pem, QSsl::Rsa));

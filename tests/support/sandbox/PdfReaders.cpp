@@ -1,6 +1,6 @@
 #include "support/sandbox/PdfReaders.h"
 
-#include "platform/system/Programs.h"
+#include "support/sandbox/HostPrograms.h"
 
 #include <QXmlStreamReader>
 
@@ -27,15 +27,15 @@ QRectF BoxOf(const QXmlStreamAttributes& word)
 
 testing::AssertionResult IsSoundPdf(const QString& path)
 {
-    const auto structure = RunsCleanly(RunProgram("qpdf", {"--check", path}, kTimeLimit));
-    return structure ? RunsCleanly(RunProgram("pdftoppm", {"-r", "10", path}, kTimeLimit)) : structure;
+    const auto structure = RunsCleanly(RunHostProgram("qpdf", {"--check", path}, kTimeLimit));
+    return structure ? RunsCleanly(RunHostProgram("pdftoppm", {"-r", "10", path}, kTimeLimit)) : structure;
 }
 
 std::vector<PdfWord> WordsOfPdf(const QString& path)
 {
     std::vector<PdfWord> words;
     // Not OutputOf: it would take the remark on a page without words for a complaint.
-    QXmlStreamReader xml(RunProgram("pdftotext", {"-bbox", path, "-"}, kTimeLimit).output);
+    QXmlStreamReader xml(RunHostProgram("pdftotext", {"-bbox", path, "-"}, kTimeLimit).output);
     for (int page = 0; !xml.atEnd();) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -52,7 +52,7 @@ std::vector<PdfWord> WordsOfPdf(const QString& path)
 
 QString OutputOf(const QString& program, const QStringList& arguments)
 {
-    const ProgramResult result = RunProgram(program, arguments, kTimeLimit);
+    const ProgramResult result = RunHostProgram(program, arguments, kTimeLimit);
     EXPECT_TRUE(RunsCleanly(result)) << program.toStdString();
     return QString::fromUtf8(result.output);
 }
