@@ -1,18 +1,15 @@
 #pragma once
 
 #include "platform/sql/Database.h"
+#include "platform/sql/JetReader.h"
 
 #include <QStringList>
 
-#include <chrono>
 #include <functional>
 
 namespace duzo::importing {
 
-/// A Jet database, read through the mdbtools programs and never written.
-///
-/// On a damaged file those programs can hang, or end as if all were well with rows missing. So each has a
-/// time limit and must not complain, and every table is counted as well as read. Any doubt throws.
+/// A Jet database, read through the system's reader and never written. Any doubt throws.
 class JetFile {
 public:
     explicit JetFile(const QString& path);
@@ -27,21 +24,7 @@ public:
     void CheckTable(const QString& name, const std::function<void()>& keepAlive) const;
 
 private:
-    struct Table {
-        QString name;
-        QStringList columns;
-        QStringList types;
-    };
-
-    QString Run(const QString& program, QStringList options, const QString& table = {}) const;
-    /// Runs one statement of mdb-sql.
-    QString Query(const QString& sql, QStringList options) const;
-    void ReadRows(const QString& table, const std::function<void(const QStringList& fields)>& take) const;
-    void ReadCatalogue();
-
-    QString mPath;
-    std::chrono::milliseconds mTimeLimit;
-    std::vector<Table> mTables;
+    JetReader mReader;
 };
 
 } // namespace duzo::importing

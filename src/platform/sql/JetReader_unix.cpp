@@ -1,0 +1,177 @@
+#include "platform/sql/JetReader.h"
+
+#include "platform/system/Programs.h"
+#include "platform/values/Failure.h"
+#include "platform/values/Text.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+namespace duzo {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr qint64 kMegabyte = 1 << 20;
+
+/// Comma-separated lines, in which a quoted field may hold commas, line breaks and doubled quotes.
+class CsvReader {
+public:
+    explicit CsvReader(QStringView text) : mRest(text) {}
+
+    bool AtEnd() const { return mRest.isEmpty(); }
+
+    QStringList ReadLine()
+    {
+        QStringList fields;
+        do
+            fields.append(mRest.startsWith(u'"') ? ReadQuoted() : ReadBare());
+        while (Skip(u','));
+        if (!Skip(u'\n'))
+            throw Failure("A row is cut short.");
+        return fields;
+    }
+
+private:
+    bool Skip(QChar c)
+    {
+        const bool isNext = mRest.startsWith(c);
+        Take(isNext ? 1 : 0);
+        return isNext;
+    }
+
+    QStringView Take(qsizetype length) { return std::exchange(mRest, mRest.mid(length)).left(length); }
+
+    QString ReadBare()
+    {
+        const auto end = std::ranges::find_if(mRest, [](QChar c) { return c == u',' || c == u'\n'; });
+        return Take(end - mRest.begin()).toString();
+    }
+
+    QString ReadQuoted()
+    {
+        QString text;
+        while (Skip(u'"')) {
+            const qsizetype end = mRest.indexOf(u'"');
+            if (end < 0)
+                throw Failure("A text is cut short.");
+            text += Take(end + 1);
+        }
+        // Of a doubled quote one was kept, and so was the closing one.
+        return text.chopped(1);
+    }
+
+    QStringView mRest;
+};
+
+/// mdbtools' programs take a table's name where an option may stand: a name that begins with a dash is read
+/// as an option, and after a "--" it is not taken at all. Such a name reaches them only inside a statement.
+bool IsTakenForOption(const QString& table)
+{
+    return table.startsWith(u'-');
+}
+
+JetReader::Kind KindOf(const QString& type)
+{
+    if (type == u"Single")
+        return JetReader::Kind::Single;
+    if (type == u"Double")
+        return JetReader::Kind::Double;
+    if (type == u"Long Integer" || type == u"Integer" || type == u"Byte" || type == u"Boolean")
+        return JetReader::Kind::WholeNumber;
+    if (type == u"Currency")
+        return JetReader::Kind::Currency;
+    return JetReader::Kind::Text;
+}
+
+} // namespace
+
+/// The programs run on the file one at a time. On a damaged file they can hang, or end as if all were well
+/// with rows missing; so each has a time limit and must not complain.
+struct JetReader::Driver {
+    QString path;
+    std::chrono::milliseconds timeLimit;
+
+    QString Run(const QString& program, QStringList options, const QString& table = {}) const
+    {
+        if (IsTakenForOption(table))
+            throw Failure("The table " + table + " cannot be read by name.");
+        options << path;
+        if (!table.isEmpty())
+            options << table;
+        const ProgramResult result = RunProgram(program, options, timeLimit);
+        if (result.exitCode != 0 || !result.errors.isEmpty())
+            throw Failure(program + " says: " + QString::fromUtf8(result.errors).section(u'\n', 0, 0));
+        return QString::fromUtf8(result.output);
+    }
+
+    /// Runs one statement of mdb-sql.
+    QString Query(const QString& sql, QStringList options) const
+    {
+        QTemporaryFile statement;
+        if (!statement.open() || statement.write(sql.toUtf8() + '\n') < 0 || !statement.flush())
+            throw Failure("A temporary file could not be written: " + statement.errorString());
+        options << "--no-pretty-print"
+                << "--no-header"
+                << "--input=" + statement.fileName();
+        return Run("mdb-sql", options);
+    }
+};
+
+JetReader::JetReader(const QString& path)
+    : mDriver(new Driver{QFileInfo(path).absoluteFilePath(), 10s + 1s * (QFileInfo(path).size() / kMegabyte)})
+{
+    // The list of tables is a table itself: with rows of it missing, whole tables would vanish unnoticed.
+    ReadRows("MSysObjects", [](const QStringList&) {});
+
+    static const QRegularExpression tableLine(R"(^CREATE TABLE \[(.+)\]$)");
+    static const QRegularExpression columnLine(R"(^\t\[(.+)\]\t+(Long Integer|\w+))");
+    for (const QString& line : mDriver->Run("mdb-schema", {"--no-indexes", "--no-relations"}).split(u'\n')) {
+        if (const auto table = tableLine.match(line); table.hasMatch())
+            mTables.push_back({table.captured(1)});
+        else if (const auto column = columnLine.match(line); column.hasMatch() && !mTables.empty())
+            mTables.back().columns.push_back({column.captured(1), KindOf(column.captured(2))});
+    }
+    // The schema passes over a table whose description is damaged; the list of names does not.
+    for (const QString& name : mDriver->Run("mdb-tables", {"-1"}).split(u'\n', Qt::SkipEmptyParts)) {
+        if (std::ranges::find(mTables, name, &Table::name) == mTables.end())
+            throw Failure("The table " + name + " cannot be read.");
+    }
+}
+
+JetReader::~JetReader() = default;
+
+void JetReader::ReadRows(const QString& table, const std::function<void(const QStringList&)>& take) const
+{
+    const QString moment = "%Y-%m-%d %H:%M:%S";
+    const QString text =
+        mDriver->Run("mdb-export", {"--no-header", "--bin=hex", "-D", moment, "-T", moment}, table);
+    std::int64_t rows = 0;
+    for (CsvReader reader(text); !reader.AtEnd(); ++rows)
+        take(reader.ReadLine());
+    if (ParseWholeNumber(mDriver->Run("mdb-count", {}, table).trimmed()) != rows)
+        throw Failure("Not all rows of " + table + " are there.");
+}
+
+void JetReader::CheckRows(const QString& table, const std::function<void()>& keepAlive) const
+{
+    if (!IsTakenForOption(table))
+        return ReadRows(table, [&](const QStringList&) { keepAlive(); });
+
+    // A name in brackets cannot hold a closing one.
+    if (table.contains(u']'))
+        throw Failure("The table " + table + " cannot be read.");
+    const QString from = " FROM [" + table + ']';
+    // The last line says how many rows were read, whatever the rows hold; a count is the one that is stored.
+    static const QRegularExpression readLine(R"(^(\d+|No) Rows? retrieved$)");
+    const auto read = readLine.match(mDriver->Query("SELECT *" + from, {}).trimmed().section(u'\n', -1));
+    const auto stored = ParseWholeNumber(mDriver->Query("SELECT COUNT(*)" + from, {"--no-footer"}).trimmed());
+    if (!read.hasMatch())
+        throw Failure("The rows of " + table + " cannot be read.");
+    if (stored != (read.captured(1) == u"No" ? 0 : read.captured(1).toLongLong()))
+        throw Failure("Not all rows of " + table + " are there.");
+    keepAlive();
+}
+
+} // namespace duzo
