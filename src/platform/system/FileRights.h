@@ -10,8 +10,8 @@ namespace duzo {
 enum class Readers { AsUsual, OwnerOnly };
 
 /// Opens a file of a name that is not yet taken, for writing; a private one is private from the start.
-/// False when it cannot, with the reason in the file's errorString().
-bool OpenNewFile(QFile& file, Readers readers);
+/// Gives why it cannot, or nothing when it has.
+[[nodiscard]] QString OpenNewFile(QFile& file, Readers readers);
 
 /// Whether only its owner may read the file. A file that is not there reads as usual.
 Readers ReadersOfFile(const QString& path);

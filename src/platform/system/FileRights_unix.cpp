@@ -4,11 +4,12 @@
 
 namespace duzo {
 
-bool OpenNewFile(QFile& file, Readers readers)
+QString OpenNewFile(QFile& file, Readers readers)
 {
     const auto mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
-    return readers == Readers::OwnerOnly ? file.open(mode, QFile::ReadOwner | QFile::WriteOwner)
-                                         : file.open(mode);
+    const bool opened = readers == Readers::OwnerOnly ? file.open(mode, QFile::ReadOwner | QFile::WriteOwner)
+                                                      : file.open(mode);
+    return opened ? QString() : file.errorString();
 }
 
 Readers ReadersOfFile(const QString& path)

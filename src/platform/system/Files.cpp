@@ -34,8 +34,8 @@ PendingFile::PendingFile(const QString& target, Readers readers)
                            QString("~%1.tmp").arg(QRandomGenerator::system()->generate(), 0, 16)))
 {
     BeforeFileStep(FileStep::Create, mTarget);
-    if (!OpenNewFile(mFile, readers))
-        FailOnFile(mTarget, "written", mFile.errorString());
+    if (const QString refused = OpenNewFile(mFile, readers); !refused.isEmpty())
+        FailOnFile(mTarget, "written", refused);
 }
 
 PendingFile::~PendingFile()

@@ -1,6 +1,5 @@
 #include "platform/system/Programs.h"
 
-#include "platform/system/Folders.h"
 #include "platform/values/Failure.h"
 
 #include <QProcess>
@@ -11,11 +10,6 @@ Seam<bool(const QString&, const QStringList&)> StartProgram([](const QString& pr
                                                                const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
 });
-
-bool StartSiblingProgram(const QString& name)
-{
-    return StartProgram(FindFileIgnoringCase(InstallFolder(), name), {});
-}
 
 ProgramResult RunProgram(const QString& program, const QStringList& arguments,
                          std::chrono::milliseconds limit)

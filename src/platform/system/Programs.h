@@ -14,7 +14,8 @@ namespace duzo {
 /// Starts a program and does not wait for it. False when it could not be started.
 extern Seam<bool(const QString& program, const QStringList& arguments)> StartProgram;
 
-/// Starts one of the programs that are installed beside this one, through StartProgram.
+/// Starts one of the programs that are installed beside this one, by its name without an ending, through
+/// StartProgram.
 bool StartSiblingProgram(const QString& name);
 
 /// Opens a file with the program that the desktop associates with its kind, and does not wait for it. False

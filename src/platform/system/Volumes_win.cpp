@@ -1,0 +1,103 @@
+#include "platform/system/Volumes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <windows.h>
+
+namespace duzo {
+namespace {
+
+std::wstring Native(const QString& folder)
+{
+    QString native = QDir::toNativeSeparators(folder);
+    return (native.endsWith(u'\\') ? native : native + u'\\').toStdWString();
+}
+
+/// Keeps the system from asking for a disk to be put into an empty drive while it lives.
+class NoQuestionsOfDrives {
+public:
+    NoQuestionsOfDrives() { SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &mFormer); }
+    ~NoQuestionsOfDrives() { SetThreadErrorMode(mFormer, nullptr); }
+    NoQuestionsOfDrives(const NoQuestionsOfDrives&) = delete;
+    NoQuestionsOfDrives& operator=(const NoQuestionsOfDrives&) = delete;
+
+private:
+    DWORD mFormer = 0;
+};
+
+QString Closed(const QString& folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+} // namespace
+
+std::vector<Volume> MountedVolumes()
+{
+    std::vector<wchar_t> roots(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetLogicalDriveStringsW(static_cast<DWORD>(roots.size()), roots.data());
+        if (length < roots.size())
+            break;
+        roots.resize(length + 1);
+    }
+    std::vector<Volume> volumes;
+    for (const wchar_t* root = roots.data(); *root; root += wcslen(root) + 1) {
+        const QString folder = QDir::fromNativeSeparators(QString::fromWCharArray(root));
+        const auto facts = FactsOfVolume(folder);
+        volumes.push_back({folder, facts ? facts->label : QString()});
+    }
+    return volumes;
+}
+
+QString VolumeRootOf(const QString& path, const std::vector<Volume>& volumes)
+{
+    const QString inside = Closed(QDir::cleanPath(QDir(path).absolutePath()));
+    QString deepest;
+    for (const Volume& volume : volumes) {
+        if (inside.startsWith(Closed(volume.root), Qt::CaseInsensitive) &&
+            volume.root.size() > deepest.size())
+            deepest = volume.root;
+    }
+    if (!deepest.isEmpty())
+        return deepest;
+    // A drive that is not there now is still the path's own: "Q:/", or "//server/share/".
+    if (inside.size() > 2 && inside[1] == u':')
+        return inside.left(1).toUpper() + ":/";
+    if (inside.startsWith("//") && inside.count(u'/') >= 4)
+        return inside.left(inside.indexOf(u'/', inside.indexOf(u'/', 2) + 1) + 1);
+    return QDir::rootPath();
+}
+
+DriveKind KindOfDrive(const QString& root)
+{
+    // In the order of the system's own numbers.
+    const UINT kind = GetDriveTypeW(Native(root).c_str());
+    return kind <= DRIVE_RAMDISK ? static_cast<DriveKind>(kind) : DriveKind::Unknown;
+}
+
+std::optional<VolumeFacts> FactsOfVolume(const QString& root)
+{
+    const NoQuestionsOfDrives quiet;
+    wchar_t label[MAX_PATH + 1] = {};
+    wchar_t fileSystem[MAX_PATH + 1] = {};
+    DWORD serialNumber = 0;
+    if (!GetVolumeInformationW(Native(root).c_str(), label, MAX_PATH + 1, &serialNumber, nullptr, nullptr,
+                               fileSystem, MAX_PATH + 1))
+        return std::nullopt;
+    return VolumeFacts{QString::fromWCharArray(label), QString::fromWCharArray(fileSystem), serialNumber};
+}
+
+Seam<std::optional<DiskSpace>(const QString&)> SpaceOnVolume([](const QString& path) {
+    const NoQuestionsOfDrives quiet;
+    const QString existing = QFileInfo(path).isDir() ? path : VolumeRootOf(path);
+    ULARGE_INTEGER available{};
+    ULARGE_INTEGER total{};
+    if (!GetDiskFreeSpaceExW(Native(existing).c_str(), &available, &total, nullptr))
+        return std::optional<DiskSpace>();
+    return std::optional(
+        DiskSpace{static_cast<qint64>(total.QuadPart), static_cast<qint64>(available.QuadPart)});
+});
+
+} // namespace duzo
