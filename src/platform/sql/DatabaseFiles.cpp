@@ -33,8 +33,7 @@ void ClearJournalOf(const QString& path)
 
 bool IsPrivate(const QString& path)
 {
-    const QFileInfo file(path);
-    return file.exists() && !(file.permissions() & (QFile::ReadGroup | QFile::ReadOther));
+    return ReadersOfFile(path) == Readers::OwnerOnly;
 }
 
 /// Empty for a database in memory.
