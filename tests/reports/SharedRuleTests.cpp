@@ -1,7 +1,13 @@
 #include "ReportTest.h"
 #include "platform/paper/Rtf.h"
 #include "platform/system/Folders.h"
+#include "reports/financial/rptGSTReport.h"
+#include "reports/financial/rptInvoiceList.h"
+#include "reports/financial/rptPayments.h"
+#include "reports/financial/rptPurchases.h"
 #include "reports/modExemptLedgerTax.h"
+#include "reports/rptJobSummary.h"
+#include "reports/rptWorkDone.h"
 
 namespace duzo::reports {
 namespace {
@@ -34,6 +40,24 @@ TEST_F(ReportTest, APictureFileGoesBelowAnEndedTableAndAMissingOneDrawsNothing)
     ASSERT_EQ(page.pictures.size(), 1U);
     EXPECT_EQ(page.pictures[0].area.top(), page.lines.back().line.y1() + 150);
     EXPECT_EQ(ToRtf(document).count(R"(\pict)"), 1);
+}
+
+TEST_F(ReportTest, ATitleNamedAfterTheTaxKeepsItsWordsWholeInItsColumn)
+{
+    const std::function<void(Report&)> reports[] = {
+        [this](Report& into) { PrintInvoiceList(into, march, InvoiceListOrder::Date); },
+        [this](Report& into) { PrintPurchases(into, march, PurchaseOrder::Date); },
+        [this](Report& into) { PrintPayments(into, march, PaymentOrder::Date, false); },
+        [this](Report& into) { PrintWorkDoneForClients(into, march, false); },
+        [this](Report& into) { PrintJobSummary(into, march, false); },
+        [this](Report& into) { PrintGSTReport(into, march); },
+    };
+    gTaxName = "Warenumsatzsteuer";
+    for (const auto& print : reports) {
+        Report drawn;
+        print(drawn);
+        EXPECT_TRUE(ShowsWordWhole(drawn.document, gTaxName));
+    }
 }
 
 TEST_F(ReportTest, OnlyTheLedgerLinesOfExemptPaymentsAndPurchasesLoseTheirTax)

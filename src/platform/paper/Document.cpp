@@ -115,7 +115,7 @@ void Document::EndTable()
     table.font = mFont;
     table.border = mBorder;
     table.ruleStyle = mRuleStyle;
-    table.FitOneLineCells();
+    table.FitWholeWords();
     LayOutTable(table, mFlow);
     mBlocks.emplace_back(std::move(table));
     mOpenTable.reset();

@@ -56,10 +56,10 @@ TableRow& TableRow::Colour(const QColor& colour, ColumnRange columns)
     return *this;
 }
 
-TableRow& TableRow::OnOneLine(ColumnRange columns)
+TableRow& TableRow::WholeWords(ColumnRange columns)
 {
     for (TableCell& cell : CellsIn(cells, columns))
-        cell.onOneLine = true;
+        cell.wholeWords = true;
     return *this;
 }
 
@@ -68,7 +68,7 @@ TableRow& TableRow::AsTitles()
     constexpr QColor kBand(0xEE, 0xEE, 0xEE);
     for (TableCell& cell : cells)
         cell.shading = kBand;
-    return Bold();
+    return Bold().WholeWords();
 }
 
 TableRow& TableRow::Span(int column, int count)
@@ -113,11 +113,11 @@ DocumentFont Table::FontOf(const TableCell& cell) const
     return {font.name, cell.points.value_or(font.points), font.bold || cell.bold, font.italic};
 }
 
-void Table::FitOneLineCells()
+void Table::FitWholeWords()
 {
     const auto fit = [this](TableRow& row) {
         for (const VisibleCell& visible : VisibleCells(row)) {
-            if (!visible.cell->onOneLine)
+            if (!visible.cell->wholeWords)
                 continue;
             TableCell& cell = row.cells[static_cast<std::size_t>(visible.cell - row.cells.data())];
             cell.points =

@@ -53,7 +53,7 @@ struct TableCell {
     int span = 1;
     bool bold = false;            ///< A table drawn in a bold font is bold anyway.
     std::optional<double> points; ///< None: the size of the table's font.
-    bool onOneLine = false;       ///< The size is made smaller, as far as needed, for no line to break.
+    bool wholeWords = false;      ///< The size is made smaller, as far as needed, for no word to break.
     QColor colour = Qt::black;
     QColor shading; ///< Invalid: none.
 };
@@ -68,10 +68,10 @@ struct TableRow {
     TableRow& Align(CellAlign align, ColumnRange columns = {});
     TableRow& FontSize(double points, ColumnRange columns = {});
     TableRow& Colour(const QColor& colour, ColumnRange columns = {});
-    /// For a short label or title in a font that the user chose: when the table ends, each of these cells
-    /// gets the largest size, up to its own, at which none of its lines breaks in its column.
-    TableRow& OnOneLine(ColumnRange columns = {});
-    /// For the titles of the columns: bold, on a grey band.
+    /// For a label or title whose font or words the user chose: when the table ends, each of these cells gets
+    /// the largest size, up to its own, at which none of its words is wider than its column.
+    TableRow& WholeWords(ColumnRange columns = {});
+    /// For the titles of the columns: bold, on a grey band, with whole words.
     TableRow& AsTitles();
     /// Lets a cell cover `count` columns, as far as there are any. The texts of the covered cells
     /// are left out; those after them stay in their own columns.
@@ -108,8 +108,8 @@ struct Table {
     Twips Width() const;
     DocumentFont FontOf(const TableCell& cell) const;
     std::vector<VisibleCell> VisibleCells(const TableRow& row) const;
-    /// Gives each cell that is to stay on one line its size, in the table's font as it now is.
-    void FitOneLineCells();
+    /// Gives each cell whose words are to stay whole its size, in the table's font as it now is.
+    void FitWholeWords();
 
     std::vector<TableColumn> columns;
     std::optional<TableRow> header; ///< Repeated on every page.

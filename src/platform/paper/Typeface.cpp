@@ -27,17 +27,15 @@ bool IsControl(QChar character)
     return character < u' ';
 }
 
-/// Blanks at the end of a line hang beyond its edge, and break nothing.
-Twips WidestLine(DocumentFont font, double points, const QString& text)
+/// Words are what blanks and line breaks part.
+Twips WidestWord(DocumentFont font, double points, const QString& text)
 {
     font.points = points;
     const Typeface typeface(font);
     Twips widest = 0;
-    for (QString line : PrintableLines(text)) {
-        while (line.endsWith(u' '))
-            line.chop(1);
-        widest = std::max(widest, typeface.Width(line));
-    }
+    for (const QString& line : PrintableLines(text))
+        for (const QString& word : line.split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, typeface.Width(word));
     return widest;
 }
 
@@ -62,13 +60,13 @@ double PointsToFit(const DocumentFont& font, const QString& text, Twips width)
     constexpr double kSmallest = 1;
     // An exported file rounds a size to half points, and the text must fit there too.
     const auto fits = [&](double points) {
-        return WidestLine(font, std::max(points, std::round(points / kStep) * kStep), text) <= width;
+        return WidestWord(font, std::max(points, std::round(points / kStep) * kStep), text) <= width;
     };
     if (fits(font.points))
         return font.points;
 
     // A text grows about in step with its size, which gives a guess to start from.
-    const Twips widest = std::max(1, WidestLine(font, font.points, text));
+    const Twips widest = std::max(1, WidestWord(font, font.points, text));
     double points = std::max(kSmallest, std::floor(font.points * width / widest / kStep) * kStep);
     while (points > kSmallest && !fits(points))
         points -= kStep;

@@ -29,7 +29,7 @@ struct TextLine {
 /// control characters become blanks.
 QStringList PrintableLines(const QString& text);
 
-/// The largest size, up to the font's own, at which no line of the text is wider than `width`: the font's
+/// The largest size, up to the font's own, at which no word of the text is wider than `width`: the font's
 /// own when it fits, else a whole number of half points, as word processors keep it, and at least one point.
 double PointsToFit(const DocumentFont& font, const QString& text, Twips width);
 

@@ -39,7 +39,7 @@ void PrintNotes(Document& document, const Notes& notes, const std::vector<TableC
     document.SetFont(notes.font);
     StartBlock(document, TableBorder::None, columns);
     document.AddRow({" "});
-    TableRow& row = document.AddRow(cells << "NOTES:" << notes.text).Colour(notes.colour).OnOneLine(label);
+    TableRow& row = document.AddRow(cells << "NOTES:" << notes.text).Colour(notes.colour).WholeWords(label);
     if (boldLabel)
         row.Bold(label);
     document.EndTable();

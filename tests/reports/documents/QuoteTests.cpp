@@ -40,6 +40,15 @@ TEST_F(QuoteDocuments, AskTheClientToAcceptTheAmountThatTheRemarkDescribes)
     EXPECT_TRUE(Reads(Quotation(Prices::ExcludeTax), {"of $200.00 for the above job(s)"}));
 }
 
+TEST_F(QuoteDocuments, KeepATaxOfALongNameWholeInTheTitleOfThePrices)
+{
+    AddLine("Windows", 100_dollars);
+    gTaxName = "Warenumsatzsteuer";
+    for (const Prices prices : {Prices::IncludeTax, Prices::ExcludeTax})
+        EXPECT_TRUE(ShowsWordWhole(
+            Previewed([&](Rendering) { Navigate().PrintQuote("Ng", quote, client, prices); }), gTaxName));
+}
+
 TEST_F(QuoteDocuments, HaveDashedRulesOnlyRoundTheAcceptanceSlip)
 {
     const Document document =

@@ -102,6 +102,17 @@ TEST_F(StatementDocuments, SetOnlyTheNotesInTheirOwnFontAndReportASizeThatIsNoNu
     EXPECT_EQ(warning, "");
 }
 
+TEST_F(StatementDocuments, KeepATaxOfALongNameWholeInTheTitlesOfTheirLists)
+{
+    gTaxName = "Warenumsatzsteuer";
+    const ClientID site = AddSite("Depot", zoe);
+    AddInvoice(site, {AddDoneJob(site, "2025-03-04", 22_dollars)});
+    SetInvoicesToPrint({Issue(zoe, "1", "2025-03-01", 11_dollars, 1_dollars)});
+    for (const Prices prices : {Prices::IncludeTax, Prices::ExcludeTax})
+        for (const Command& command : {Statements(prices), Reminders(prices), Invoices(prices, "Zoe")})
+            EXPECT_TRUE(ShowsWordWhole(Previewed(command), gTaxName));
+}
+
 TEST_F(StatementDocuments, KeepTheNotesLabelWholeInTheNotesFaceAtTheLargestSizeThatItsColumnHolds)
 {
     SetGeneralNote("Thank you");

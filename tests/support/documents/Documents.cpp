@@ -89,6 +89,26 @@ QStringList TextsOn(const Page& page)
     return texts;
 }
 
+testing::AssertionResult ShowsWordWhole(const Document& document, const QString& word)
+{
+    constexpr qsizetype kShortest = 3; // a shorter piece is too likely to end or begin another text
+    QStringList lines;
+    for (const Page& page : document.Pages())
+        lines << TextsOn(page);
+    const auto broken = [&](const QString& line) {
+        const QString text = line.trimmed();
+        for (qsizetype piece = 1; piece < word.size() && !text.contains(word); ++piece)
+            if ((piece >= kShortest && text.endsWith(word.left(piece))) ||
+                (word.size() - piece >= kShortest && text.startsWith(word.mid(piece))))
+                return true;
+        return false;
+    };
+    if (lines.filter(word).isEmpty() || std::ranges::any_of(lines, broken))
+        return testing::AssertionFailure()
+               << word.toStdString() << " is missing or broken in " << lines.join(" | ").toStdString();
+    return testing::AssertionSuccess();
+}
+
 QString ReadRtf(const QByteArray& rtf)
 {
     const QTemporaryDir folder;

@@ -5,6 +5,8 @@
 
 #include <QPageRanges>
 
+#include <gtest/gtest.h>
+
 namespace duzo {
 
 /// Every row of every table, headers included, as its visible cells joined by "|", with "\n" for
@@ -13,6 +15,9 @@ QStringList TableRows(const Document& document);
 QStringList Paragraphs(const Document& document);
 /// The lines of text on a page, in the order drawn.
 QStringList TextsOn(const Page& page);
+/// Whether the word is on the pages, and whole wherever it is: no line ends in its beginning, or begins
+/// with its end.
+testing::AssertionResult ShowsWordWhole(const Document& document, const QString& word);
 
 /// A rich-text file as an independent reader sees it.
 QString ReadRtf(const QByteArray& rtf);
