@@ -20,9 +20,12 @@ if(DUZO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+# mold links ELF alone; Windows programs are linked by the compiler's own linker.
+if(NOT WIN32)
+    find_program(MOLD mold)
+    if(MOLD)
+        add_link_options(-fuse-ld=mold)
+    endif()
 endif()
 add_link_options(LINKER:--as-needed)
 
