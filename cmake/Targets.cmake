@@ -60,12 +60,18 @@ function(duzo_subject name)
 endfunction()
 
 # A program: duzo_program(Shrinker widgets sql). A deliverable describes itself, and on Windows then carries
-# the program's icon and a version resource: duzo_program(Shrinker shrinker_windows DESCRIPTION "...")
+# the program's icon and a version resource; one with windows of its own and nothing to say on a console is
+# WINDOWED: duzo_program(Shrinker shrinker_windows WINDOWED DESCRIPTION "...")
 function(duzo_program name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DESCRIPTION" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOWED" "DESCRIPTION" "")
     add_executable(${name})
     duzo_add_folder(${name} ${CMAKE_CURRENT_SOURCE_DIR} pch_widgets)
     target_link_libraries(${name} PRIVATE Qt6::Widgets ${arg_UNPARSED_ARGUMENTS})
+    # Qt's own entry point would rename main() by a definition that the shared precompiled headers lack;
+    # MinGW's start-up calls main() of a windowed program as it is.
+    if(arg_WINDOWED)
+        set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON qt_no_entrypoint ON)
+    endif()
     if(WIN32 AND arg_DESCRIPTION)
         # The file's name is known once the folder has set it, so the resource is written at generation.
         set(file $<TARGET_FILE_NAME:${name}>)
