@@ -18,6 +18,9 @@
 #include "webservice/modEmail.h"
 #include "webservice/modServer.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace duzo {
 namespace {
 

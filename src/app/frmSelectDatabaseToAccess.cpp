@@ -5,6 +5,8 @@
 #include "import/windows/CarryOverOffer.h"
 #include "platform/system/Folders.h"
 
+#include <QFileInfo>
+
 namespace duzo {
 namespace {
 

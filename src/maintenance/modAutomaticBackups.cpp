@@ -7,6 +7,8 @@
 #include "platform/values/Formats.h"
 #include "platform/values/Text.h"
 
+#include <QDir>
+
 namespace duzo::maintenance {
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/system/Paths.h"
 #include "platform/values/Formats.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace duzo::maintenance {

@@ -5,6 +5,9 @@
 #include "maintenance/modBackups.h"
 #include "platform/sql/DatabaseFiles.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace duzo::maintenance {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "core/Keys.h"
 
+#include <QString>
+
 namespace duzo::setup {
 
 void AddEmployee(const QString& name);

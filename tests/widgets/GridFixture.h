@@ -3,6 +3,7 @@
 #include "platform/widgets/Grid.h"
 #include "support/sandbox/Sandbox.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>

@@ -2,6 +2,7 @@
 
 #include "platform/values/Money.h"
 
+#include <QStringList>
 #include <iterator>
 #include <random>
 

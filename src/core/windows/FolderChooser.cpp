@@ -5,6 +5,8 @@
 #include "platform/values/Failure.h"
 #include "platform/widgets/Messages.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QScopedValueRollback>
 
 namespace duzo {

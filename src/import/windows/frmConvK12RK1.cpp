@@ -5,6 +5,8 @@
 #include "import/windows/AfterImport.h"
 #include "maintenance/modBackups.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace duzo::importing {

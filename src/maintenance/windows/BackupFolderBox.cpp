@@ -2,6 +2,8 @@
 
 #include "maintenance/modBackups.h"
 
+#include <QDir>
+
 namespace duzo::maintenance {
 
 BackupFolderBox::BackupFolderBox(QWidget* parent, const QString& caption, FolderChooser::Warning warning)

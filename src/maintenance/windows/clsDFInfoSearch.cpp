@@ -4,6 +4,8 @@
 #include "platform/widgets/Messages.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 namespace duzo::maintenance {
 namespace {

@@ -4,6 +4,9 @@
 #include "platform/system/Clock.h"
 #include "platform/values/Formats.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace duzo::maintenance {
 
 void frmCreateCustomBackup::ShowYourself()

@@ -5,6 +5,8 @@
 #include "maintenance/modTransferredClients.h"
 #include "platform/system/Files.h"
 
+#include <QDir>
+
 namespace duzo::maintenance {
 
 void frmCreateDBOfTransferred::ShowYourself()

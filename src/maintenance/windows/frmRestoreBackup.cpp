@@ -8,6 +8,8 @@
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/values/Failure.h"
 
+#include <QHeaderView>
+
 namespace duzo::maintenance {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "maintenance/modBackups.h"
 
+#include <QDir>
+
 namespace duzo::maintenance {
 
 std::optional<QString> frmSearchAPath::Ask()

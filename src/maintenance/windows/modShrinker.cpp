@@ -9,6 +9,8 @@
 #include "platform/values/Formats.h"
 #include "platform/widgets/Messages.h"
 
+#include <QDir>
+
 namespace duzo::maintenance {
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/values/Text.h"
 #include "webservice/KWS.h"
 
+#include <QDir>
 #include <cmath>
 
 namespace duzo::reports {

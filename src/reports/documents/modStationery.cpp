@@ -8,6 +8,7 @@
 #include "platform/values/Formats.h"
 #include "platform/values/Text.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>

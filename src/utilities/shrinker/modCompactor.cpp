@@ -8,6 +8,8 @@
 #include "platform/system/Paths.h"
 #include "platform/values/Formats.h"
 
+#include <QDir>
+
 namespace duzo::utilities {
 namespace {
 

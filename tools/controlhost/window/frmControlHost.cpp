@@ -8,6 +8,7 @@
 #include "platform/values/Failure.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>

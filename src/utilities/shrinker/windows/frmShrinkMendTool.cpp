@@ -4,6 +4,9 @@
 #include "platform/values/Failure.h"
 #include "utilities/shrinker/modCompactor.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace duzo::utilities {
 namespace {
 
