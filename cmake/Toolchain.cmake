@@ -35,3 +35,18 @@ if(CCACHE)
         CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
+
+# On Windows the C++ runtime is a set of DLLs that Qt's DLLs share with the programs: they lie beside the
+# programs and are installed with them.
+if(WIN32)
+    foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                        OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        if(NOT IS_ABSOLUTE ${runtime})
+            message(FATAL_ERROR "The compiler does not know where ${dll} is.")
+        endif()
+        file(REAL_PATH ${runtime} runtime)
+        file(COPY ${runtime} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+        install(FILES ${runtime} DESTINATION ${DUZO_INSTALL_DIR})
+    endforeach()
+endif()
