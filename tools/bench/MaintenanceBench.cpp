@@ -4,22 +4,13 @@
 #include "maintenance/modRecalculation.h"
 #include "maintenance/modSortOut.h"
 #include "maintenance/windows/ExitBackups.h"
-
-#include <unistd.h>
+#include "platform/system/Files.h"
 
 namespace duzo::bench {
 namespace {
 
 using namespace maintenance;
 using MaintenanceBench = BookTest;
-
-void CopyAndSync(const QString& from, const QString& to)
-{
-    QFile::remove(to);
-    QFile copy(to);
-    ASSERT_TRUE(QFile::copy(from, to) && copy.open(QIODevice::ReadOnly));
-    fsync(copy.handle());
-}
 
 TEST_F(MaintenanceBench, OneExitBackup)
 {
@@ -31,7 +22,7 @@ TEST_F(MaintenanceBench, OneExitBackup)
         return TimeOf(FinishUp);
     };
     const auto copyPlainly = [this] {
-        return TimeOf([this] { CopyAndSync(gDatabasePath, Path("plain copy")); });
+        return TimeOf([this] { CopyFileSafely(gDatabasePath, Path("plain copy")); });
     };
     ReportRatio("maintenance: an exit backup, against a synced file copy", InTurns(backUp, copyPlainly, 7),
                 2);
