@@ -7,6 +7,7 @@
 #include "utilities/enroller/windows/frmEnroller.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace duzo::utilities {
 namespace {

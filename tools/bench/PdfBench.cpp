@@ -7,6 +7,7 @@
 #include "samplebook/Logo.h"
 #include "support/sandbox/PdfReaders.h"
 
+#include <QPainter>
 #include <QPdfWriter>
 
 namespace duzo::bench {
