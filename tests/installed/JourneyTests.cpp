@@ -1,6 +1,7 @@
-// A new user's first day with the installed program, and a later one after it was uninstalled and installed
-// again: the two tests run one after the other, each in a process of its own, with the reinstall between them.
-// Everything lives where the installed program keeps it: the program folder and the user's settings.
+// A new user's first day with the installed program, and a later one after it was uninstalled and
+// installed again: the two tests run one after the other, each in a process of its own, with the reinstall
+// between them. Everything lives where the installed program keeps it: the program folder and the user's
+// settings.
 
 #include "core/ProgramFiles.h"
 #include "platform/system/Clock.h"
@@ -27,10 +28,15 @@ protected:
         SetClock(Moment("2025-03-12 10:30:00"));
     }
 
-    /// What would have been opened: no reader of PDF files is started on the test's machine.
-    std::vector<QStringList> opened;
-    Replacement startProgram = StartProgram.Replace([this](const QString& program, const QStringList& arguments) {
-        opened.push_back(QStringList{program} + arguments);
+    /// The last argument of each program that would have been started, or each document that would have been
+    /// opened: the test's machine has no reader of PDF files.
+    std::vector<QString> opened;
+    Replacement startProgram = StartProgram.Replace([this](const QString&, const QStringList& arguments) {
+        opened.push_back(arguments.value(arguments.size() - 1));
+        return true;
+    });
+    Replacement openDocument = OpenDocument.Replace([this](const QString& path) {
+        opened.push_back(path);
         return true;
     });
 };
@@ -41,8 +47,12 @@ TEST_F(InstalledProgram, TheFirstDay)
     EXPECT_EQ(gDatabasePath, ProgramFolder() + "/DATA.MDB");
 
     assistant.Click("cmdBusinessDetails").Type("txtCompanyName", "Kew Lawns").Click("cmdSave");
-    const Window services = assistant.Click("cmdServices").Type("txtService", "Mowing").Type("txtServiceCode", "M");
-    services.Click("cmdAccounts").Type("txtRevenueAccountName", "Lawns").Click("cmdInsertRevenue").Click("cmdClose");
+    const Window services =
+        assistant.Click("cmdServices").Type("txtService", "Mowing").Type("txtServiceCode", "M");
+    services.Click("cmdAccounts")
+        .Type("txtRevenueAccountName", "Lawns")
+        .Click("cmdInsertRevenue")
+        .Click("cmdClose");
     services.Pick("cmbAccount", "Lawns").Click("cmdInsert").Click("cmdClose");
     assistant.Click("cmdEmployees").Type("txtNewPerson", "Sam").Click("cmdAdd").Click("cmdClose");
     assistant.Click("cmdFinish");
@@ -62,7 +72,7 @@ TEST_F(InstalledProgram, TheFirstDay)
     EXPECT_EQ(ReadMessage(), "PDF file generated.");
     invoice.Click("cmdSaveAndClose");
     ASSERT_EQ(opened.size(), 1U);
-    const QString pdf = opened.front().last();
+    const QString pdf = opened.front();
     EXPECT_EQ(QFileInfo(pdf).absolutePath(), QFileInfo(ReportDocFolder()).absoluteFilePath());
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf;
