@@ -1,14 +1,33 @@
 #include "platform/system/Files.h"
+#include "platform/system/Folders.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Programs.h"
+#include "platform/system/Settings.h"
+#include "platform/system/Volumes.h"
 #include "platform/values/Failure.h"
 #include "support/sandbox/Sandbox.h"
+
+#include <QSysInfo>
+
+#include <thread>
 
 namespace duzo {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
 using System = SandboxTest;
+
+bool OnWindows()
+{
+    return QSysInfo::kernelType() == "winnt";
+}
+
+bool UnderWine()
+{
+    return OnWindows() &&
+           !QSettings("HKEY_CURRENT_USER\\Software\\Wine", QSettings::NativeFormat).childGroups().isEmpty();
+}
 
 TEST_F(System, ACopyThatFailsAtAnyStepLeavesTheEarlierFileAndNoOther)
 {
@@ -44,14 +63,107 @@ TEST_F(System, AnIniFileKeepsWhatAPersonWroteInIt)
 
     EXPECT_EQ(ReadFile(file.Path()),
               "; note\n[Server]\nPassword = a=b;c,\\d\nName=y\n[Other]\n[New]\nKey=1\n");
-    EXPECT_FALSE(QFile::permissions(file.Path()) & (QFile::ReadGroup | QFile::ReadOther));
+    if (!UnderWine()) {
+        EXPECT_EQ(ReadersOfFile(file.Path()), Readers::OwnerOnly);
+    }
+}
+
+TEST_F(System, AFileForItsOwnerAloneIsPrivateFromTheStart)
+{
+    WriteFileSafely(Path("kj.ini"), "[XRV4NET]\n", Readers::OwnerOnly);
+    WriteFileSafely(Path("k1.ini"), "[BACKUPS]\n");
+    EXPECT_EQ(ReadersOfFile(Path("k1.ini")), Readers::AsUsual);
+    if (UnderWine())
+        GTEST_SKIP() << "Wine keeps no access list of a file, but makes one of the file's mode";
+    // On Windows an access list for the current user alone, with nothing inherited from the folder.
+    EXPECT_EQ(ReadersOfFile(Path("kj.ini")), Readers::OwnerOnly);
+    if (!OnWindows()) {
+        EXPECT_FALSE(QFile::permissions(Path("kj.ini")) & (QFile::ReadGroup | QFile::ReadOther));
+    }
+}
+
+TEST_F(System, AFileThatAnotherProgramHoldsOpenIsReplacedOnlyOnceItIsLetGo)
+{
+    WriteFileSafely(Path("kj.ini"), "earlier");
+    QFile held(Path("kj.ini"));
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    if (!OnWindows()) {
+        // Elsewhere a file that is open is no obstacle: its holder reads on in the earlier one.
+        WriteFileSafely(Path("kj.ini"), "later");
+        EXPECT_EQ(held.readAll(), "earlier");
+        EXPECT_EQ(ReadFile(Path("kj.ini")), "later");
+        return;
+    }
+
+    try {
+        WriteFileSafely(Path("kj.ini"), "later");
+        ADD_FAILURE() << "A file in use was replaced.";
+    } catch (const Failure& failure) {
+        EXPECT_THAT(failure.what(), HasSubstr("another program"));
+    }
+    EXPECT_EQ(ReadFile(Path("kj.ini")), "earlier");
+    EXPECT_EQ(QDir(Path()).entryList(QDir::Files), QStringList{"kj.ini"});
+
+    // A holder that lets go within moments is waited for.
+    std::thread letGo([&held] {
+        std::this_thread::sleep_for(300ms);
+        held.close();
+    });
+    WriteFileSafely(Path("kj.ini"), "later");
+    letGo.join();
+    EXPECT_EQ(ReadFile(Path("kj.ini")), "later");
+}
+
+TEST_F(System, TheSettingsAreKeptWhereTheSystemKeepsThem)
+{
+    SaveSetting("Email", "SMTP Server", "mail.example.com");
+    EXPECT_EQ(GetSetting("Email", "SMTP Server"), "mail.example.com");
+
+    const QString file = SettingsFolder() + "/Kestro's Duzo.conf";
+    if (!OnWindows()) {
+        EXPECT_EQ(ReadFile(file), "[Email]\nSMTP%20Server=mail.example.com\n");
+        return;
+    }
+    // In the registry, a key for the section and the setting as text, and no file at all.
+    const QSettings store = SettingsStore();
+    EXPECT_EQ(store.format(), QSettings::NativeFormat);
+    EXPECT_THAT(store.fileName().toStdString(), HasSubstr("HKEY_CURRENT_USER\\Software\\"));
+    EXPECT_EQ(store.childGroups(), QStringList{"Email"});
+    EXPECT_EQ(store.value("Email/SMTP Server").typeId(), QMetaType::QString);
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(System, TheDrivesAreThoseThatTheSystemReports)
+{
+    const std::vector<Volume> volumes = MountedVolumes();
+    const QString home = VolumeRootOf(Path(), volumes);
+    EXPECT_TRUE(std::ranges::find(volumes, home, &Volume::root) != volumes.end()) << home.toStdString();
+    EXPECT_TRUE(FactsOfVolume(home));
+    EXPECT_NE(KindOfDrive(home), DriveKind::NoRootFolder);
+    const auto space = SpaceOnVolume(Path("not made yet/data.mdb"));
+    ASSERT_TRUE(space);
+    EXPECT_GT(space->total, 0);
+    EXPECT_LE(space->free, space->total);
+
+    if (!OnWindows()) {
+        EXPECT_EQ(VolumeRootOf("/no such folder/data.mdb", {{"/"}, {"/media/stick"}}), "/");
+        EXPECT_EQ(VolumeRootOf("/media/stick/Backups", {{"/"}, {"/media/stick"}}), "/media/stick");
+        return;
+    }
+    EXPECT_TRUE(std::ranges::find(volumes, "C:/", &Volume::root) != volumes.end());
+    EXPECT_EQ(KindOfDrive("C:/"), DriveKind::Fixed);
+    // A drive that is not there now is still the one that the path names.
+    EXPECT_EQ(VolumeRootOf("q:/Backups/data.mdb", volumes), "Q:/");
+    EXPECT_EQ(VolumeRootOf("//office/share/Backups/data.mdb", volumes), "//office/share/");
 }
 
 TEST_F(System, AProgramGetsItsArgumentsAsTheyAreAndIsStoppedWhenItHangs)
 {
+    EXPECT_THROW(RunProgram(Path("missing"), {}, 30s), Failure);
+    if (OnWindows())
+        GTEST_SKIP() << "Windows has no program that prints its arguments or only waits";
     EXPECT_EQ(RunProgram("echo", {"a  b; $HOME"}, 30s).output, "a  b; $HOME\n");
     EXPECT_THROW(RunProgram("sleep", {"60"}, 50ms), Failure);
-    EXPECT_THROW(RunProgram(Path("missing"), {}, 30s), Failure);
 }
 
 } // namespace

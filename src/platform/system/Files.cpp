@@ -30,8 +30,9 @@ void OpenToRead(QFile& file)
 Seam<void(FileStep, const QString&)> BeforeFileStep([](FileStep, const QString&) {});
 
 PendingFile::PendingFile(const QString& target, Readers readers)
-    : mTarget(target), mFile(QFileInfo(target).dir().filePath(
-                           QString("~%1.tmp").arg(QRandomGenerator::system()->generate(), 0, 16)))
+    : mTarget(target), mTemporary(QFileInfo(target).absoluteDir().filePath(
+                           QString("~%1.tmp").arg(QRandomGenerator::system()->generate(), 0, 16))),
+      mFile(mTemporary)
 {
     BeforeFileStep(FileStep::Create, mTarget);
     if (const QString refused = OpenNewFile(mFile, readers); !refused.isEmpty())
@@ -40,7 +41,8 @@ PendingFile::PendingFile(const QString& target, Readers readers)
 
 PendingFile::~PendingFile()
 {
-    mFile.remove();
+    mFile.close();
+    QFile::remove(mTemporary);
 }
 
 void PendingFile::Write(QByteArrayView bytes)
@@ -58,7 +60,7 @@ void PendingFile::Write(QByteArrayView bytes)
 void PendingFile::PutInPlace()
 {
     mFile.close();
-    ReplaceFile(mFile.fileName(), mTarget);
+    ReplaceFile(mTemporary, mTarget);
 }
 
 QByteArray ReadFile(const QString& path)

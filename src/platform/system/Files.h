@@ -28,11 +28,12 @@ public:
     /// Not buffered: hand over large pieces.
     void Write(QByteArrayView bytes);
     /// For a writer that opens the file by itself.
-    QString TemporaryPath() const { return QFileInfo(mFile).absoluteFilePath(); }
+    QString TemporaryPath() const { return mTemporary; }
     void PutInPlace();
 
 private:
     QString mTarget;
+    QString mTemporary; ///< kept apart: a file opened by its handle forgets its name
     QFile mFile;
 };
 

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+// Not the system's function of that name, which the header makes of ours.
+#undef ReplaceFile
+
 namespace duzo {
 namespace {
 
@@ -34,13 +37,23 @@ bool IsHeldOpen(DWORD error)
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
 }
 
-QString Reason(DWORD error)
+/// Whether another program has the file open in a way that keeps it from being replaced.
+bool IsInUse(const QString& path)
 {
-    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+    const HANDLE handle =
+        CreateFileW(Native(path).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+QString Reason(DWORD error, const QString& target)
+{
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || IsInUse(target))
         return "another program is using it. Please close that program and try again.";
-    if (error == ERROR_ACCESS_DENIED)
-        return "access is denied. Another program may be using it; if so, please close that program and try "
-               "again.";
     return qt_error_string(static_cast<int>(error));
 }
 
@@ -60,7 +73,7 @@ void ReplaceFile(const QString& finished, const QString& target)
             return;
         const DWORD error = GetLastError();
         if (!IsHeldOpen(error) || attempt == kAttempts)
-            FailOnFile(target, "written", Reason(error));
+            FailOnFile(target, "written", Reason(error, target));
         Sleep(kPause);
     }
 }

@@ -4,7 +4,8 @@ namespace duzo {
 
 QSettings SettingsStore()
 {
-    const QString key = qEnvironmentVariable("DUZO_SETTINGS_KEY", "Kestro's Duzo");
+    const QString chosen = qEnvironmentVariable("DUZO_SETTINGS_KEY");
+    const QString key = chosen.isEmpty() ? "Kestro's Duzo" : chosen;
     return {"HKEY_CURRENT_USER\\Software\\" + key, QSettings::NativeFormat};
 }
 
