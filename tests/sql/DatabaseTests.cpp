@@ -5,6 +5,8 @@
 #include "support/sandbox/FileRights.h"
 #include "support/sandbox/Sandbox.h"
 
+#include <QSysInfo>
+
 namespace duzo {
 namespace {
 
@@ -151,12 +153,17 @@ TEST_F(Databases, ACopyIsAsPrivateAsItsSourceOrAsTheFileItReplaces)
 
 TEST_F(Databases, TheLockHasOneHolderByWhateverPath)
 {
-    QFile::link(Path("test.db"), Path("link.db"));
+    // Windows makes a shortcut of a link, which is a file of its own; there a name in other letters is the
+    // other path.
+    const bool onWindows = QSysInfo::kernelType() == "winnt";
+    const QString other = onWindows ? Path("TEST.DB") : Path("link.db");
+    if (!onWindows)
+        QFile::link(Path("test.db"), other);
     auto lock = DatabaseLock::TryAcquire(Path("test.db"));
     ASSERT_TRUE(lock);
-    EXPECT_FALSE(DatabaseLock::TryAcquire(Path("link.db")));
+    EXPECT_FALSE(DatabaseLock::TryAcquire(other));
     lock.reset();
-    EXPECT_TRUE(DatabaseLock::TryAcquire(Path("link.db")));
+    EXPECT_TRUE(DatabaseLock::TryAcquire(other));
 }
 
 } // namespace
