@@ -11,6 +11,10 @@
 #include "webservice/ServerSettings.h"
 #include "webservice/modServer.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSysInfo>
 #include <QUrlQuery>
 
 namespace duzo::webservice {
@@ -19,26 +23,54 @@ namespace {
 using standin::StandInMailServer;
 using testing::HasSubstr;
 
+bool OnWindows()
+{
+    return QSysInfo::kernelType() == "winnt";
+}
+
 class Mailing : public BookTest {
 protected:
     Mailing()
     {
+        // Where the stand-in for a mail client on Windows writes down what Simple MAPI gives it.
+        qputenv("DUZO_STANDIN_MAIL_RECORD", QFile::encodeName(QDir::toNativeSeparators(mailRecord)));
         gFSECode = "HILL1";
         server.WriteSettingsFile(ServerSettingsFile());
         ConnectToServer();
     }
 
-    ~Mailing() override { gKWS->ForgetSession(); }
+    ~Mailing() override
+    {
+        gKWS->ForgetSession();
+        qunsetenv("DUZO_STANDIN_MAIL_RECORD");
+        qunsetenv("DUZO_STANDIN_MAIL_ANSWER");
+    }
+
+    /// The messages that the mail client was given through Simple MAPI.
+    std::vector<QJsonObject> GivenToMailClient() const
+    {
+        std::vector<QJsonObject> messages;
+        if (QFileInfo::exists(mailRecord)) {
+            for (const QByteArray& line : ReadFile(mailRecord).split('\n')) {
+                if (!line.isEmpty())
+                    messages.push_back(QJsonDocument::fromJson(line).object());
+            }
+        }
+        return messages;
+    }
 
     /// A message in which everything that comes from data tries to break out.
     Email HostileEmail()
     {
-        const QString file = Path("-O'Brien',bcc='x@example.com\r\n\".pdf");
+        // Windows refuses line breaks and quotes in a name; these stand in for them.
+        const QString file = Path(OnWindows() ? "-O'Brien',bcc='x@example.com#&+.pdf"
+                                              : "-O'Brien',bcc='x@example.com\r\n\".pdf");
         WriteFileSafely(file, "%PDF\xfb\xff");
         return {"-pat.o'brien@example.com; mei@example.com", "Pat\r\nBcc: x@example.com",
                 "--help\r\nBcc: x@example.com \\n&attach=/etc/passwd", "Dear Pat,\n1 + 1 & 'more'", file};
     }
 
+    const QString mailRecord = Path("mail.json");
     StandInServer server;
 };
 
@@ -94,10 +126,13 @@ TEST_F(Mailing, ABadAddressOrAMissingFileSendsNothingEitherWay)
     }
     EXPECT_TRUE(server.Requests("KestrosDuzo/Send_Email").isEmpty());
     EXPECT_TRUE(startedPrograms.empty());
+    EXPECT_TRUE(GivenToMailClient().empty());
 }
 
 TEST_F(Mailing, TheMailClientGetsTheMessageAndNothingMore)
 {
+    if (OnWindows())
+        GTEST_SKIP() << "xdg-email is Linux's own; on Windows Simple MAPI is tested in its place";
     HandToMailClient(HostileEmail());
 
     // The real xdg-email runs, with "echo" for the mail client.
@@ -111,6 +146,37 @@ TEST_F(Mailing, TheMailClientGetsTheMessageAndNothingMore)
     EXPECT_EQ(items[1].second, "Dear Pat,\r\n1 + 1 & 'more'");
     EXPECT_EQ(QFileInfo(items[2].second).fileName(), "_O_Brien__bcc__x_example.com___.pdf");
     EXPECT_EQ(ReadFile(items[2].second), "%PDF\xfb\xff");
+}
+
+TEST_F(Mailing, SimpleMAPIGivesTheMailClientTheMessageAndTakesNoFailureForSuccess)
+{
+    if (!OnWindows())
+        GTEST_SKIP() << "Simple MAPI is Windows' own; on Linux xdg-email is tested in its place";
+    const Email email = HostileEmail();
+    HandToMailClient(email);
+
+    const auto given = GivenToMailClient();
+    ASSERT_EQ(given.size(), 1);
+    const QJsonObject& mail = given[0];
+    // MAPI_LOGON_UI | MAPI_DIALOG: the client shows the message, and the user sends it.
+    EXPECT_EQ(mail["flags"].toInt(), 9);
+    EXPECT_EQ(mail["subject"].toString(), "--help Bcc: x@example.com \\n&attach=/etc/passwd");
+    EXPECT_EQ(mail["body"].toString(), "Dear Pat,\r\n1 + 1 & 'more'");
+    const QJsonArray recipients = mail["recipients"].toArray();
+    ASSERT_EQ(recipients.size(), 2);
+    EXPECT_EQ(recipients[0]["address"].toString(), "SMTP:-pat.o'brien@example.com");
+    EXPECT_EQ(recipients[1]["address"].toString(), "SMTP:mei@example.com");
+    EXPECT_EQ(recipients[1]["class"].toInt(), 1); // MAPI_TO
+    const QJsonArray attachments = mail["attachments"].toArray();
+    ASSERT_EQ(attachments.size(), 1);
+    EXPECT_EQ(attachments[0]["name"].toString(), "_O_Brien__bcc__x_example.com___.pdf");
+    EXPECT_EQ(ReadFile(attachments[0]["path"].toString()), "%PDF\xfb\xff");
+
+    // A client that fails, or a user who does not send, is never taken for a message sent.
+    qputenv("DUZO_STANDIN_MAIL_ANSWER", "1"); // MAPI_USER_ABORT
+    EXPECT_EQ(FailureOf([&] { HandToMailClient(email); }), "The email has not been sent.");
+    qputenv("DUZO_STANDIN_MAIL_ANSWER", "2"); // MAPI_E_FAILURE
+    EXPECT_THAT(FailureOf([&] { HandToMailClient(email); }), HasSubstr("Simple MAPI error 2"));
 }
 
 TEST_F(Mailing, AnErrorReportGoesThroughTheMailServerThatTheGroupNames)
@@ -153,7 +219,10 @@ TEST_F(Mailing, OfflineTheSettingsNameTheMailServerAndWithoutOneTheMailClientIsU
 
     LoadMailServerDetails();
     EXPECT_EQ(EmailErrorReport("report"), ErrorReportRoute::MailClient);
-    EXPECT_TRUE(startedPrograms.at(0).at(2).startsWith("mailto:help@example.com?"));
+    if (OnWindows())
+        EXPECT_EQ(GivenToMailClient().at(0)["recipients"][0]["address"].toString(), "SMTP:help@example.com");
+    else
+        EXPECT_TRUE(startedPrograms.at(0).at(2).startsWith("mailto:help@example.com?"));
 
     SaveSetting("Email", "SMTP Server", mailServer.Address());
     LoadMailServerDetails();

@@ -122,8 +122,9 @@ struct JetReader::Driver {
     /// One statement, and its result, for as long as it lives.
     class Statement {
     public:
-        /// Runs a statement; without one, lists the tables.
-        Statement(const Driver& driver, const std::wstring& sql)
+        /// Runs a statement; without one, lists the tables. A statement that may be denied for want of the
+        /// right to read is then IsDenied(), and any other failure throws.
+        Statement(const Driver& driver, const std::wstring& sql, bool mayBeDenied = false)
         {
             if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, driver.connection, &mHandle)))
                 throw Failure("The Jet file cannot be read: " + Diagnosis(SQL_HANDLE_DBC, driver.connection));
@@ -131,9 +132,20 @@ struct JetReader::Driver {
             SQLSetStmtAttrW(mHandle, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(driver.timeLimit),
                             0);
             static const std::wstring kTables = L"TABLE";
-            Check(sql.empty() ? SQLTablesW(mHandle, nullptr, 0, nullptr, 0, nullptr, 0,
-                                           const_cast<SQLWCHAR*>(Wide(kTables)), SQL_NTS)
-                              : SQLExecDirectW(mHandle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS));
+            const SQLRETURN result = sql.empty()
+                                         ? SQLTablesW(mHandle, nullptr, 0, nullptr, 0, nullptr, 0,
+                                                      const_cast<SQLWCHAR*>(Wide(kTables)), SQL_NTS)
+                                         : SQLExecDirectW(mHandle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS);
+            if (SQL_SUCCEEDED(result))
+                return;
+            QString state;
+            const QString reason = Diagnosis(SQL_HANDLE_STMT, mHandle, &state);
+            // 42000: no read permission, which the Access driver gives for the system's tables.
+            mDenied = mayBeDenied && state == "42000";
+            if (!mDenied) {
+                SQLFreeHandle(SQL_HANDLE_STMT, mHandle);
+                throw Failure("The Jet file cannot be read: " + reason);
+            }
         }
         ~Statement() { SQLFreeHandle(SQL_HANDLE_STMT, mHandle); }
         Statement(const Statement&) = delete;
@@ -159,6 +171,8 @@ struct JetReader::Driver {
             }
             return columns;
         }
+
+        bool IsDenied() const { return mDenied; }
 
         bool Fetch() const
         {
@@ -235,7 +249,35 @@ struct JetReader::Driver {
         }
 
         SQLHSTMT mHandle = SQL_NULL_HSTMT;
+        bool mDenied = false;
     };
+
+    /// The list of tables is a table itself, of which a damaged file may have lost rows; and a driver may
+    /// pass over a table whose description it cannot read. Where the driver lets that list be read, it is
+    /// read and counted, and each table in it must be among `names`; the Access driver keeps it to itself,
+    /// and answers for it.
+    void RequireWholeCatalogue(const QStringList& names) const
+    {
+        constexpr std::int64_t kTableType = 1;
+        constexpr std::int64_t kSystemFlags = 0x80000002;
+        std::int64_t rows = 0;
+        {
+            const Statement catalogue(*this, L"SELECT Name, Type, Flags FROM [MSysObjects]", true);
+            if (catalogue.IsDenied())
+                return;
+            while (catalogue.Fetch()) {
+                ++rows;
+                const QString name = catalogue.Text(1, SQL_WVARCHAR);
+                const auto type = ParseWholeNumber(catalogue.Text(2, SQL_WVARCHAR)).value_or(0);
+                const auto flags = ParseWholeNumber(catalogue.Text(3, SQL_WVARCHAR)).value_or(0);
+                if ((type & 0x7F) == kTableType && !(flags & kSystemFlags) && !names.contains(name))
+                    throw Failure("The table " + name + " cannot be read.");
+            }
+        }
+        const Statement count(*this, L"SELECT COUNT(*) FROM [MSysObjects]");
+        if (!count.Fetch() || ParseWholeNumber(count.Text(1, SQL_WVARCHAR).trimmed()) != rows)
+            throw Failure("Not all rows of MSysObjects are there.");
+    }
 };
 
 JetReader::JetReader(const QString& path) : mDriver(std::make_unique<Driver>())
@@ -278,9 +320,15 @@ JetReader::JetReader(const QString& path) : mDriver(std::make_unique<Driver>())
     QStringList names;
     {
         const Driver::Statement tables(driver, {});
-        while (tables.Fetch())
-            names.append(tables.Text(3, SQL_WVARCHAR));
+        // The system's own tables are not the file's: the Access driver refuses to read them, and another
+        // driver may list them among the others.
+        while (tables.Fetch()) {
+            const QString name = tables.Text(3, SQL_WVARCHAR);
+            if (!name.startsWith("MSys", Qt::CaseInsensitive))
+                names.append(name);
+        }
     }
+    driver.RequireWholeCatalogue(names);
     for (const QString& name : names) {
         const Driver::Statement table(driver, FromTable("SELECT *", name));
         Table& described = mTables.emplace_back(Table{name});
