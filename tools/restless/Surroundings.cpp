@@ -10,6 +10,12 @@
 #include "platform/widgets/AskForFolder.h"
 #include "webservice/ServerSettings.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QEventLoop>
+#include <QRegularExpression>
+
 namespace duzo::restless {
 namespace {
 

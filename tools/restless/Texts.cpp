@@ -6,6 +6,8 @@
 #include "platform/widgets/TextBox.h"
 #include "standin/StandInServer.h"
 
+#include <QRegularExpression>
+
 namespace duzo::restless {
 namespace {
 

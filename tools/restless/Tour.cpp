@@ -3,6 +3,7 @@
 #include "Journal.h"
 #include "app/Menus.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>

@@ -5,6 +5,7 @@
 #include "Tour.h"
 #include "support/sandbox/Sandbox.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 
 using namespace duzo;
