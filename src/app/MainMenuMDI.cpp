@@ -4,6 +4,7 @@
 #include "core/Tax.h"
 #include "core/windows/ErrorReport.h"
 #include "maintenance/windows/ExitBackups.h"
+#include "platform/system/Paths.h"
 #include "platform/widgets/Widgets.h"
 #include "platform/widgets/Workspace.h"
 #include "webservice/modServer.h"
@@ -39,7 +40,7 @@ MainMenuMDI::MainMenuMDI()
     setMinimumSize(640, 420);
 
     auto* workspace = new Workspace(this);
-    workspace->SetSubtitle(gDatabasePath);
+    workspace->SetSubtitle(ShownPath(gDatabasePath));
     setCentralWidget(workspace);
     for (const MenuItem& item : Menus())
         AddItem(menuBar(), item);

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "import/windows/CarryOverOffer.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Paths.h"
 
 #include <QFileInfo>
 
@@ -83,7 +84,8 @@ void frmSelectDatabaseToAccess::Folder_Change()
 
 void frmSelectDatabaseToAccess::File_Change()
 {
-    lblPath->setText((QFileInfo::exists(ChosenPath()) ? "Database: " : "New database: ") + ChosenPath());
+    lblPath->setText((QFileInfo::exists(ChosenPath()) ? "Database: " : "New database: ") +
+                     ShownPath(ChosenPath()));
 }
 
 void frmSelectDatabaseToAccess::cmdOK_Click()
@@ -107,7 +109,7 @@ QString frmSelectDatabaseToAccess::ChosenPath() const
 bool frmSelectDatabaseToAccess::MayCreate(const QString& path) const
 {
     return mLastDatabase.isEmpty() ||
-           ShowMessage({.text = "There is no database at " + path +
+           ShowMessage({.text = "There is no database at " + ShownPath(path) +
                                 ".\n\nDo you want to start a new, empty business there?",
                         .icon = Icon::Question,
                         .buttons = Buttons::YesNo,

@@ -5,6 +5,7 @@
 #include "platform/sql/DatabaseLock.h"
 #include "platform/system/DataSources.h"
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
 
 #include <QFileInfo>
@@ -25,8 +26,8 @@ std::unique_ptr<DatabaseLock> Lock(const QString& path)
 {
     auto lock = DatabaseLock::TryAcquire(path);
     if (!lock)
-        throw Failure(path + " is open in another copy of Kestro's Duzo, or is being compacted. "
-                             "Please close the other program and try again.");
+        throw Failure(ShownPath(path) + " is open in another copy of Kestro's Duzo, or is being compacted. "
+                                        "Please close the other program and try again.");
     return lock;
 }
 
@@ -35,7 +36,8 @@ std::unique_ptr<Database> Connect(const QString& path)
     try {
         auto database = std::make_unique<Database>(path, Database::Mode::ReadWrite);
         if (!database->HasTable("infSystem"))
-            throw Failure(path + " is not a Kestro's Duzo database. The file has not been changed.");
+            throw Failure(ShownPath(path) +
+                          " is not a Kestro's Duzo database. The file has not been changed.");
         database->Execute("SELECT * FROM infSystem");
         return database;
     } catch (const DatabaseFailure& failure) {
@@ -45,7 +47,7 @@ std::unique_ptr<Database> Connect(const QString& path)
                 ? "The file is damaged, or is not a database. It has not been changed. Please choose one of "
                   "your backups instead, from the Archive folder beside it or in the program's folder."
                 : failure.Description();
-        throw DatabaseFailure("Cannot connect to " + path + ".\n" + advice, failure.Number());
+        throw DatabaseFailure("Cannot connect to " + ShownPath(path) + ".\n" + advice, failure.Number());
     }
 }
 
@@ -55,7 +57,7 @@ void CreateDatabase(const QString& path)
 {
     const auto lock = Lock(path);
     if (QFileInfo::exists(path))
-        throw Failure(path + " exists already.");
+        throw Failure(ShownPath(path) + " exists already.");
 
     const QString unfinished = path + ".tmp";
     RemoveFile(unfinished);
@@ -71,7 +73,7 @@ void OpenDatabase(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.isFile())
-        throw Failure("The database " + path + " was not found.");
+        throw Failure("The database " + ShownPath(path) + " was not found.");
 
     ReleaseDatabase();
     auto lock = Lock(path);

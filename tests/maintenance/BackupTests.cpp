@@ -3,6 +3,7 @@
 #include "maintenance/modAutomaticBackups.h"
 #include "maintenance/windows/dlgSelectFile.h"
 #include "platform/sql/DatabaseFiles.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
 #include "platform/system/Volumes.h"
 #include "platform/values/Formats.h"
@@ -185,7 +186,7 @@ TEST_F(Backups, ADatabaseWhoseDiskTakesNothingMoreCanBeBackedUpElsewhere)
 TEST_F(Backups, TheSettingsAreStoredAtOnce)
 {
     Window settings = Menu("Functions", "Backup", "Automatic backups");
-    EXPECT_EQ(settings.Text("lblPath"), archive);
+    EXPECT_EQ(settings.Text("lblPath"), ShownPath(archive));
     EXPECT_EQ(CustomBackupFolder(), archive);
     EXPECT_EQ(ReadIni(kBackupsSection, "DO_CUSTOM_BACKUP"), "0");
     settings.Tick("chkWeeklyBackup").Tick("chkDailyBackup").Tick("chkDailyBackup", false);
@@ -200,7 +201,7 @@ TEST_F(Backups, TheSettingsAreStoredAtOnce)
     SaveCustomBackupFolder(Path("unplugged"), "/");
     settings = Menu("Functions", "Backup", "Automatic backups");
     EXPECT_TRUE(settings.IsTicked("chkWeeklyBackup"));
-    EXPECT_EQ(settings.Text("lblPath"), Path("unplugged"));
+    EXPECT_EQ(settings.Text("lblPath"), ShownPath(Path("unplugged")));
     EXPECT_EQ(CustomBackupFolder(), Path("unplugged"));
 }
 
@@ -216,7 +217,7 @@ TEST_F(Backups, AVolumeUnpluggedSinceItWasListedCannotBeChosen)
               "That drive isn't available!\n\nPlease make sure that the drive is existing or a "
               "diskette is inserted in the drive.");
     EXPECT_EQ(drives.Drive(), VolumeRootOf(archive));
-    EXPECT_EQ(settings.Text("lblPath"), archive);
+    EXPECT_EQ(settings.Text("lblPath"), ShownPath(archive));
     EXPECT_EQ(CustomBackupFolder(), archive);
 }
 
@@ -251,7 +252,7 @@ TEST_F(Backups, TheFileDialogShowsThePathOfTheFileClicked)
     const Window dialog = Do(dlgSelectFile::Show_Your_Self);
     OpenFolder(dialog, archive);
     Do([&] { dialog.Control<FileList>("File").SelectFile("one.mdb"); });
-    EXPECT_EQ(dialog.Text("lblPath"), archive + "/one.MDB");
+    EXPECT_EQ(dialog.Text("lblPath"), ShownPath(archive + "/one.MDB"));
 }
 
 TEST_F(Backups, ACustomBackupThatTheDiskHasNoRoomForIsNotAnnounced)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/windows/FolderChooser.h"
+#include "platform/system/Paths.h"
 #include "platform/widgets/Controls.h"
 
 namespace duzo::maintenance {
@@ -14,7 +15,7 @@ public:
     /// Opens a folder as the user's choice would. One that does not exist leaves the lists where they were.
     void Choose(const QString& folder);
     /// Writes another path than the open folder's, until a folder is chosen.
-    void ShowPath(const QString& path) { lblPath->setText(path); }
+    void ShowPath(const QString& path) { lblPath->setText(ShownPath(path)); }
 
 private:
     FolderChooser* chooser;

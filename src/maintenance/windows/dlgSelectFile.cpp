@@ -1,6 +1,7 @@
 #include "maintenance/windows/dlgSelectFile.h"
 
 #include "maintenance/windows/BackupFolderBox.h"
+#include "platform/system/Paths.h"
 
 namespace duzo::maintenance {
 
@@ -16,7 +17,7 @@ dlgSelectFile::dlgSelectFile() : Form("dlgSelectFile", "Select File to Save")
     File->SetPattern("*.mdb");
     File->SetPath(chooser->Path());
     OnChange(chooser, [this] { File->SetPath(chooser->Path()); });
-    OnChange(File, [this] { lblPath->setText(File->FilePath()); });
+    OnChange(File, [this] { lblPath->setText(ShownPath(File->FilePath())); });
 }
 
 } // namespace duzo::maintenance

@@ -1,5 +1,6 @@
 #include "platform/system/Files.h"
 
+#include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@ namespace duzo {
 
 [[noreturn]] void FailOnFile(const QString& path, const char* action, const QString& reason)
 {
-    throw Failure(QString("%1 could not be %2: %3").arg(path, action, reason));
+    throw Failure(QString("%1 could not be %2: %3").arg(ShownPath(path), action, reason));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/values/Text.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -34,6 +35,11 @@ QString UnusedPath(const QString& path)
         unused = file.dir().filePath(
             QString("%1 (%2).%3").arg(file.completeBaseName(), QString::number(number), file.suffix()));
     return unused;
+}
+
+QString ShownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
 }
 
 } // namespace duzo

@@ -10,4 +10,7 @@ bool IsSameFile(const QString& first, const QString& second);
 /// The path itself while nothing is there; otherwise with " (2)", " (3)" and so on before its ending.
 QString UnusedPath(const QString& path);
 
+/// A path as the system's users write it, for a message or a label: with backslashes on Windows.
+QString ShownPath(const QString& path);
+
 } // namespace duzo
