@@ -250,7 +250,8 @@ TEST_F(Commands, PaymentsGetTheirServicesRevenueAccountOnce)
 TEST_F(Commands, TheRegistrarIsStartedOrSaidToBeMissing)
 {
     Menu("Functions", "Register Components");
-    EXPECT_THAT(startedPrograms, ElementsAre(QStringList{InstallFolder() + "/Enroller"}));
+    EXPECT_THAT(startedPrograms,
+                ElementsAre(QStringList{InstallFolder() + "/" + ProgramFileName("Enroller")}));
 
     const Replacement missing =
         StartProgram.Replace([](const QString&, const QStringList&) { return false; });

@@ -150,7 +150,8 @@ TEST_F(Schedules, ADamagedDatabaseBringsTheOfferToRepairIt)
 
     AnswerNext(Yes);
     Menu("Functions", "Reschedule").Click("cmdRecreate");
-    EXPECT_THAT(startedPrograms, ElementsAre(QStringList{InstallFolder() + "/Shrinker"}));
+    EXPECT_THAT(startedPrograms,
+                ElementsAre(QStringList{InstallFolder() + "/" + ProgramFileName("Shrinker")}));
     EXPECT_TRUE(HasEnded());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/system/Programs.h"
 
+#include "platform/system/Folders.h"
 #include "platform/values/Failure.h"
 
 #include <QProcess>
@@ -10,6 +11,11 @@ Seam<bool(const QString&, const QStringList&)> StartProgram([](const QString& pr
                                                                const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
 });
+
+bool StartSiblingProgram(const QString& name)
+{
+    return StartProgram(FindFileIgnoringCase(InstallFolder(), ProgramFileName(name)), {});
+}
 
 ProgramResult RunProgram(const QString& program, const QStringList& arguments,
                          std::chrono::milliseconds limit)

@@ -14,6 +14,9 @@ namespace duzo {
 /// Starts a program and does not wait for it. False when it could not be started.
 extern Seam<bool(const QString& program, const QStringList& arguments)> StartProgram;
 
+/// The file name of a program: "Shrinker", or on Windows "Shrinker.exe".
+QString ProgramFileName(const QString& name);
+
 /// Starts one of the programs that are installed beside this one, by its name without an ending, through
 /// StartProgram.
 bool StartSiblingProgram(const QString& name);

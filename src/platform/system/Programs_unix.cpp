@@ -1,14 +1,12 @@
 #include "platform/system/Programs.h"
 
-#include "platform/system/Folders.h"
-
 #include <QFileInfo>
 
 namespace duzo {
 
-bool StartSiblingProgram(const QString& name)
+QString ProgramFileName(const QString& name)
 {
-    return StartProgram(FindFileIgnoringCase(InstallFolder(), name), {});
+    return name;
 }
 
 Seam<bool(const QString&)> OpenDocument([](const QString& path) {

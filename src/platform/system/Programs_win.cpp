@@ -1,7 +1,5 @@
 #include "platform/system/Programs.h"
 
-#include "platform/system/Folders.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,9 +10,9 @@
 
 namespace duzo {
 
-bool StartSiblingProgram(const QString& name)
+QString ProgramFileName(const QString& name)
 {
-    return StartProgram(FindFileIgnoringCase(InstallFolder(), name + ".exe"), {});
+    return name + ".exe";
 }
 
 Seam<bool(const QString&)> OpenDocument([](const QString& path) {
