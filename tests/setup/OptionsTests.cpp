@@ -1,6 +1,5 @@
 #include "core/InvoiceNumbers.h"
 #include "platform/system/Files.h"
-#include "platform/system/Folders.h"
 #include "platform/system/Settings.h"
 #include "support/harness/Harness.h"
 
@@ -86,7 +85,9 @@ TEST_F(Options, TheUsersSettingsOutliveTheRunButTheGroupsMailAccountIsNotStored)
     const Window options = Open().Click("optVBSendMail").Click("optPDF").Click("chkUseButtonsInDiary");
     EXPECT_FALSE(options.IsShown("txtCCEmailAddress"));
     options.Click("cmdCloseAndSave");
-    EXPECT_FALSE(ReadFile(SettingsFolder() + "/Kestro's Duzo.conf").contains("hunter2"));
+    const QSettings stored = SettingsStore();
+    for (const QString& key : stored.allKeys())
+        EXPECT_FALSE(stored.value(key).toString().contains("hunter2")) << key.toStdString();
     EXPECT_EQ(GetSetting("Email", "SMTP Server"), "own.example.com");
 
     Launch();
