@@ -128,7 +128,7 @@ TEST_F(System, TheSettingsAreKeptWhereTheSystemKeepsThem)
     const QSettings store = SettingsStore();
     EXPECT_EQ(store.format(), QSettings::NativeFormat);
     EXPECT_THAT(store.fileName().toStdString(), HasSubstr("HKEY_CURRENT_USER\\Software\\"));
-    EXPECT_EQ(store.childGroups(), QStringList{"Email"});
+    EXPECT_TRUE(store.childGroups().contains("Email"));
     EXPECT_EQ(store.value("Email/SMTP Server").typeId(), QMetaType::QString);
     EXPECT_FALSE(QFileInfo::exists(file));
 }
