@@ -125,16 +125,19 @@ CarriedOver CarryOver(const QString& path, const ShowProgress& showProgress)
     const auto lock = DatabaseLock::TryAcquire(path);
     if (!lock)
         throw Refusal(path + " is in use. Please close the other program and try again.");
-    const SourceDatabase source(path, OurTableNames(), [&] { showProgress(0, 1); });
-    source.RequireTables({"infSystem", "Clients", "Diary", "Payments"}, "a Kestro's Duzo database");
-
     const QString unfinished = path + ".tmp";
     RemoveFile(unfinished);
     const auto tidyUp = qScopeGuard([&] { QFile::remove(unfinished); });
     // The new file, and the old one that is kept, may be read by no more people than the old one could.
     const Readers readers = ReadersOfCopy(path, {});
-    WriteFileSafely(unfinished, {}, readers);
-    CarriedOver result{FreeNameBeside(path), WriteDatabase(source, unfinished, showProgress)};
+    CarriedOver result{FreeNameBeside(path)};
+    {
+        // Closed before the file is replaced, which Windows refuses while the file is open.
+        const SourceDatabase source(path, OurTableNames(), [&] { showProgress(0, 1); });
+        source.RequireTables({"infSystem", "Clients", "Diary", "Payments"}, "a Kestro's Duzo database");
+        WriteFileSafely(unfinished, {}, readers);
+        result.omissions = WriteDatabase(source, unfinished, showProgress);
+    }
 
     // Copied, not renamed: at no moment is the business without a file under its name.
     CopyFileSafely(path, result.keptAs, readers);
