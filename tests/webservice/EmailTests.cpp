@@ -177,6 +177,9 @@ TEST_F(Mailing, SimpleMAPIGivesTheMailClientTheMessageAndTakesNoFailureForSucces
     EXPECT_EQ(FailureOf([&] { HandToMailClient(email); }), "The email has not been sent.");
     qputenv("DUZO_STANDIN_MAIL_ANSWER", "2"); // MAPI_E_FAILURE
     EXPECT_THAT(FailureOf([&] { HandToMailClient(email); }), HasSubstr("Simple MAPI error 2"));
+    // A system that has no mail client to pass the call on to says so.
+    qputenv("DUZO_STANDIN_MAIL_ANSWER", "26"); // MAPI_E_NOT_SUPPORTED
+    EXPECT_THROW(HandToMailClient(email), Refusal);
 }
 
 TEST_F(Mailing, AnErrorReportGoesThroughTheMailServerThatTheGroupNames)
