@@ -36,6 +36,14 @@ RecordSet ExecuteSQL(std::string_view sql, const Arguments&... arguments)
     return Connection().Execute(sql, arguments...);
 }
 
+/// Runs one statement as ExecuteSQL does, but hands each row to `take` as it is read and keeps none.
+template <class... Arguments>
+void ReadEachRow(std::string_view sql, const std::function<void(std::span<const Value> row)>& take,
+                 const Arguments&... arguments)
+{
+    Connection().ReadEachRow(sql, take, arguments...);
+}
+
 /// One command, all of it or none; inside another, one item of it.
 class Transaction : public DatabaseTransaction {
 public:

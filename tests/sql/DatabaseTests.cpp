@@ -46,9 +46,45 @@ TEST_F(Databases, ValuesAreStoredInTheirOneFormAndReadBack)
 TEST_F(Databases, ATextIsNeverTakenForASimilarOneInTheRowAbove)
 {
     // The second one's characters are the bytes of the third.
-    EXPECT_THAT(
-        database.Execute("VALUES ('J'), ('Ã©'), ('é'), ('JD'), ('JD'), ('jd'), ('j'), ('')").List<QString>(),
-        ElementsAre("J", "Ã©", "é", "JD", "JD", "jd", "j", ""));
+    const std::string_view sql = "VALUES ('J'), ('Ã©'), ('é'), ('JD'), ('JD'), ('jd'), ('j'), ('')";
+    const auto texts = ElementsAre("J", "Ã©", "é", "JD", "JD", "jd", "j", "");
+    EXPECT_THAT(database.Execute(sql).List<QString>(), texts);
+    std::vector<QString> read;
+    database.ReadEachRow(sql, [&](std::span<const Value> row) { read.push_back(row[0].Text()); });
+    EXPECT_THAT(read, texts);
+}
+
+TEST_F(Databases, RowsReadOneByOneAreThoseOfTheWholeResult)
+{
+    for (const char* item : {"a", "b", "c"})
+        Add(item);
+    const std::string_view sql = "SELECT Item, length(Item), NULL, ? FROM Items WHERE Item <> ? ORDER BY 1";
+    std::vector<Value> read;
+    const auto readAll = [&] {
+        read.clear();
+        database.ReadEachRow(
+            sql, [&](std::span<const Value> row) { read.insert(read.end(), row.begin(), row.end()); }, 2.5,
+            "b");
+    };
+    readAll();
+    std::vector<Value> whole;
+    for (const Record& row : database.Execute(sql, 2.5, "b")) {
+        for (int column = 0; column < 4; ++column)
+            whole.push_back(row[column]);
+    }
+    EXPECT_EQ(read, whole);
+    EXPECT_EQ(read.size(), 8);
+
+    // A failure on the way, of the statement or of what takes the rows, leaves it to be run again.
+    EXPECT_THROW(
+        database.ReadEachRow("SELECT abs(-9223372036854775807 - (Item = 'c')) FROM Items ORDER BY Item",
+                             [](std::span<const Value>) {}),
+        DatabaseFailure);
+    EXPECT_THROW(database.ReadEachRow(
+                     sql, [](std::span<const Value>) { throw Failure("Full."); }, 2.5, "b"),
+                 Failure);
+    readAll();
+    EXPECT_EQ(read, whole);
 }
 
 TEST_F(Databases, MistakesInAStatementAreFailures)

@@ -70,6 +70,23 @@ public:
         return result;
     }
 
+    void ReadEachRow(std::span<const Value> values, const std::function<void(std::span<const Value>)>& take)
+    {
+        const auto reset = qScopeGuard([this] { sqlite3_reset(mHandle.get()); });
+        Bind(values);
+
+        std::vector<Value> row(sqlite3_column_count(mHandle.get()));
+        int outcome = sqlite3_step(mHandle.get());
+        for (bool isFirstRow = true; outcome == SQLITE_ROW; outcome = sqlite3_step(mHandle.get())) {
+            for (int column = 0; column < std::ssize(row); ++column)
+                row[column] = Read(column, isFirstRow ? nullptr : &row[column]);
+            isFirstRow = false;
+            take(row);
+        }
+        if (outcome != SQLITE_DONE)
+            throw LastFailure(mDatabase);
+    }
+
 private:
     void Bind(std::span<const Value> values)
     {
@@ -171,6 +188,15 @@ RecordSet Database::ExecuteWith(std::string_view sql, std::span<const Value> val
         throw DatabaseFailure("The change was undone because the database could not be written.",
                               SQLITE_ABORT);
     return RecordSet(Prepared(sql).Run(values));
+}
+
+void Database::ReadEachRowWith(std::string_view sql, std::span<const Value> values,
+                               const std::function<void(std::span<const Value>)>& take)
+{
+    if (TransactionWasLost())
+        throw DatabaseFailure("The change was undone because the database could not be written.",
+                              SQLITE_ABORT);
+    Prepared(sql).ReadEachRow(values, take);
 }
 
 bool Database::HasTable(const QString& name)

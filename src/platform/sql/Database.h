@@ -4,6 +4,7 @@
 #include "platform/values/Failure.h"
 
 #include <array>
+#include <functional>
 #include <span>
 
 struct sqlite3;
@@ -47,6 +48,18 @@ public:
         return ExecuteWith(sql, values);
     }
     RecordSet ExecuteWith(std::string_view sql, std::span<const Value> values);
+
+    /// Runs one statement as Execute does, but hands each row to `take` as it is read and keeps none: for a
+    /// long result that is turned into something else at once. `take` may run other statements, not this one.
+    template <class... Arguments>
+    void ReadEachRow(std::string_view sql, const std::function<void(std::span<const Value> row)>& take,
+                     const Arguments&... arguments)
+    {
+        const std::array<Value, sizeof...(Arguments)> values{SQLValue(arguments)...};
+        ReadEachRowWith(sql, values, take);
+    }
+    void ReadEachRowWith(std::string_view sql, std::span<const Value> values,
+                         const std::function<void(std::span<const Value> row)>& take);
 
     bool HasTable(const QString& name);
     bool InTransaction() const { return mOpenTransactions > 0; }
