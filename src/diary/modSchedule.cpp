@@ -13,28 +13,46 @@ namespace {
 
 using SharedClient = std::shared_ptr<const ScheduleClient>;
 
-/// Null when the client has been deleted.
-SharedClient ReadClient(ClientID client)
+/// The columns of the statement in ReadClients.
+enum {
+    ClientKey,
+    Payer,
+    Name,
+    Suburb,
+    PostCode,
+    Street,
+    StreetNumber,
+    Phone1,
+    Phone2,
+    ClientState,
+    Position
+};
+
+/// Fills in the clients named, in one statement: a long range names hundreds of them. A client that has been
+/// deleted stays null.
+void ReadClients(std::unordered_map<ClientID, SharedClient>& clients)
 {
     static const std::string sql =
-        "SELECT " + kPayerOfClient +
-        " AS Payer, Display_Name, Suburb, Post_Code, Street, Street_Number, Phone_1, Phone_2, Status, "
-        "(SELECT MIN(Position) FROM Suburb_Position WHERE Suburb_Name = Suburb) AS Position "
-        "FROM Clients WHERE Client_ID = ?";
-    const auto found = ExecuteSQL(sql, client).First();
-    if (!found)
-        return nullptr;
-    const Record& row = *found;
-    const QStringList address{row["Suburb"].Text(), row["Post_Code"].Text(), row["Street"].Text(),
-                              row["Street_Number"].Text()};
-    return std::make_shared<const ScheduleClient>(
-        ScheduleClient{.id = client,
-                       .payer = row["Payer"].As<ClientID>(),
-                       .name = Trim(row["Display_Name"].Text()),
-                       .address = Trim(JoinNonEmpty(address, " ")),
-                       .phones = row["Phone_1"].Text() + "; " + row["Phone_2"].Text(),
-                       .suburbPosition = row["Position"].As<std::optional<int>>(),
-                       .hasCancelled = SameText(row["Status"].Text(), ClientStatus::Cancelled)});
+        "SELECT Client_ID, " + kPayerOfClient +
+        ", Display_Name, Suburb, Post_Code, Street, Street_Number, Phone_1, Phone_2, Status, "
+        "(SELECT MIN(Position) FROM Suburb_Position WHERE Suburb_Name = Suburb) "
+        "FROM Clients WHERE Client_ID IN (SELECT value FROM json_each(?))";
+    QStringList ids;
+    for (const auto& client : clients)
+        ids.append(QString::number(client.first.Number()));
+    for (const Record& row : ExecuteSQL(sql, '[' + ids.join(u',') + ']')) {
+        const auto id = row[ClientKey].As<ClientID>();
+        const QStringList address{row[Suburb].Text(), row[PostCode].Text(), row[Street].Text(),
+                                  row[StreetNumber].Text()};
+        clients[id] = std::make_shared<const ScheduleClient>(
+            ScheduleClient{.id = id,
+                           .payer = row[Payer].As<ClientID>(),
+                           .name = Trim(row[Name].Text()),
+                           .address = Trim(JoinNonEmpty(address, " ")),
+                           .phones = row[Phone1].Text() + "; " + row[Phone2].Text(),
+                           .suburbPosition = row[Position].As<std::optional<int>>(),
+                           .hasCancelled = SameText(row[ClientState].Text(), ClientStatus::Cancelled)});
+    }
 }
 
 /// The columns of kSelectEntries.
@@ -42,35 +60,54 @@ enum { Entry, Client, Employee, Scheduled, Sequence, Status, Description, Price,
 
 const std::string kSelectEntries =
     "SELECT Diary_ID, Client_ID, Employee_ID, Schedule_Date, Sequence, Status, Description, Total_Price, "
-    "Payment_ID, (SELECT MIN(Service_ID) FROM Diary_Services WHERE Diary_ID = Diary.Diary_ID) FROM Diary ";
+    // Faster than MIN(), which reads every line of the job.
+    "Payment_ID, (SELECT Service_ID FROM Diary_Services WHERE Diary_ID = Diary.Diary_ID AND "
+    "Service_ID IS NOT NULL ORDER BY Service_ID LIMIT 1) FROM Diary ";
 
-/// Without the rows of clients that have been deleted.
-std::vector<ScheduleEntry> ToEntries(const RecordSet& rows)
+/// Reads the entries that `where` picks, in the order of the rows, and their clients; each client once for
+/// all of its rows. A row of a client that has been deleted is left out.
+template <class... Arguments>
+std::vector<ScheduleEntry> ReadEntries(const std::string& where, const Arguments&... arguments)
 {
-    const Transaction reading; // locks the file once, in place of once for each client
-
-    // A long range names each client dozens of times, so each is read once and shared.
-    std::unordered_map<ClientID, SharedClient> clients;
     std::vector<ScheduleEntry> entries;
-    entries.reserve(rows.size());
-    for (const Record& row : rows) {
-        const auto id = row[Client].As<ClientID>();
-        SharedClient& client = clients[id];
-        if (!client)
-            client = ReadClient(id);
-        if (!client)
-            continue;
-        entries.push_back({.id = row[Entry].As<DiaryID>(),
-                           .client = client,
-                           .employee = row[Employee].As<EmployeeID>(),
-                           .scheduled = row[Scheduled].Moment(),
-                           .sequence = row[Sequence].Integer(),
-                           .status = row[Status].Text().toUpper(),
-                           .description = row[Description].Text(),
-                           .price = row[Price].Amount(),
-                           .firstService = row[Service].As<ServiceID>(),
-                           .payment = row[Payment].As<PaymentID>()});
-    }
+    std::vector<ClientID> clientOfEntry;
+    // The rows come by the day, and a status mostly repeats from one row to the next: each is read once for a
+    // run of rows that have it.
+    Value scheduled;
+    DateTime moment;
+    Value storedStatus;
+    QString status;
+    ReadEachRow(
+        kSelectEntries + where,
+        [&](std::span<const Value> row) {
+            if (row[Scheduled].Raw() != scheduled.Raw() || entries.empty()) {
+                scheduled = row[Scheduled];
+                moment = scheduled.Moment();
+            }
+            if (row[Status].Raw() != storedStatus.Raw() || entries.empty()) {
+                storedStatus = row[Status];
+                status = storedStatus.Text().toUpper();
+            }
+            clientOfEntry.push_back(row[Client].As<ClientID>());
+            entries.push_back({.id = row[Entry].As<DiaryID>(),
+                               .employee = row[Employee].As<EmployeeID>(),
+                               .scheduled = moment,
+                               .sequence = row[Sequence].Integer(),
+                               .status = status,
+                               .description = row[Description].Text(),
+                               .price = row[Price].Amount(),
+                               .firstService = row[Service].As<ServiceID>(),
+                               .payment = row[Payment].As<PaymentID>()});
+        },
+        arguments...);
+
+    std::unordered_map<ClientID, SharedClient> clients;
+    for (const ClientID client : clientOfEntry)
+        clients.try_emplace(client);
+    ReadClients(clients);
+    for (std::size_t place = 0; place < entries.size(); ++place)
+        entries[place].client = clients.at(clientOfEntry[place]);
+    std::erase_if(entries, [](const ScheduleEntry& entry) { return !entry.client; });
     return entries;
 }
 
@@ -111,11 +148,17 @@ void Sort(std::vector<ScheduleEntry>& entries, DiaryOrder order)
 Schedule ScheduleFor(DateRange days, EmployeeID employee, DiaryOrder order)
 {
     Schedule schedule{
-        .entries = ToEntries(ExecuteSQL(
-            kSelectEntries + "WHERE Schedule_Date BETWEEN ?1 AND ?2 AND (?3 IS NULL OR Employee_ID = ?3)",
-            days.from, EndOfDay(days.to), NullIfNone(employee)))};
+        .entries = ReadEntries("WHERE Schedule_Date BETWEEN ?1 AND ?2 AND (?3 IS NULL OR Employee_ID = ?3)",
+                               days.from, EndOfDay(days.to), NullIfNone(employee))};
+    // Each status is weighed once for a run of entries that have it.
+    std::optional<QString> status;
+    bool isJob = false;
     for (const ScheduleEntry& entry : schedule.entries) {
-        if (entry.status == DiaryStatus::Job || IsDoneJob(entry.status)) {
+        if (entry.status != status) {
+            status = entry.status;
+            isJob = entry.status == DiaryStatus::Job || IsDoneJob(entry.status);
+        }
+        if (isJob) {
             ++schedule.jobCount;
             schedule.jobsAmount += entry.price;
         }
@@ -131,7 +174,7 @@ Schedule ScheduleFor(DateRange days, EmployeeID employee, DiaryOrder order)
 
 std::optional<ScheduleEntry> FindScheduleEntry(DiaryID entry)
 {
-    const auto found = ToEntries(ExecuteSQL(kSelectEntries + "WHERE Diary_ID = ?", entry));
+    const auto found = ReadEntries("WHERE Diary_ID = ?", entry);
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 

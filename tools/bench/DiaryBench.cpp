@@ -103,7 +103,7 @@ TEST_F(DiaryBench, LoadingALongRange)
     const Duration scrolling = Median(nextPage, kRuns);
 
     ReportRatio(QString("diary: a year of %L1 rows, against a bare table").arg(schedule.RowCount()), loading,
-                5);
+                4);
     ReportRatio("diary: scrolling a page of that year, against an empty window", scrolling, EmptyWindowTime(),
                 1);
 }

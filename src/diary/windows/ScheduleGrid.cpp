@@ -93,9 +93,8 @@ QColor ColourAfterEdit(const diary::Job& entry)
     return entry.status == DiaryStatus::Job ? RowColour::kNone : RowColour::kGreen;
 }
 
-GridRow RowOf(const ScheduleEntry& entry)
+GridRow RowOf(const ScheduleEntry& entry, const Appearance& appearance)
 {
-    const Appearance appearance = AppearanceOf(entry.status);
     return {.key = entry.id,
             .colour = entry.payment ? appearance.paid : appearance.unpaid,
             .cells = {entry.client->name, entry.client->address, entry.client->phones, entry.description,
@@ -128,7 +127,16 @@ void ScheduleGrid::Show(Schedule schedule)
     mSchedule = std::move(schedule);
     if (ColumnAt(colChangeStatus).buttons.empty() == gUseButtonsInDiary)
         SetButtons(colChangeStatus, RowButtons());
-    Fill(mSchedule.entries, RowOf);
+    // A status mostly repeats from one row to the next, and is looked up once for each run of it.
+    std::optional<QString> status;
+    Appearance appearance;
+    Fill(mSchedule.entries, [&](const ScheduleEntry& entry) {
+        if (entry.status != status) {
+            status = entry.status;
+            appearance = AppearanceOf(entry.status);
+        }
+        return RowOf(entry, appearance);
+    });
     if (!SelectKey(entry) && !Select(place))
         Select(0);
 }
