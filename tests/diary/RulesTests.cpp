@@ -120,6 +120,30 @@ TEST_F(DiaryRules, TheScheduleFollowsTheSequenceOrTheSuburbsAndListsARowOnce)
     EXPECT_THAT(listed(helper, DiaryOrder::Sequence), ElementsAre(elsewhere));
 }
 
+TEST_F(DiaryRules, JobsOfOneClientInOnePlaceFollowTheLowestServiceOfTheirLines)
+{
+    const auto client = AddClient("Ng");
+    const auto mowing = AddService("Mowing");
+    const auto edges = AddService("Edges");
+    const auto onlyEdges = AddJob(client, "2025-03-04", 5_dollars);
+    const auto both = AddJob(client, "2025-03-11", 5_dollars);
+    const auto noLines = AddJob(client, "2025-03-18", 5_dollars);
+    const auto edgesAndNone = AddJob(client, "2025-03-25", 5_dollars);
+    ExecuteSQL("UPDATE Diary_Services SET Service_ID = ? WHERE Diary_ID = ?", edges, onlyEdges);
+    ExecuteSQL("UPDATE Diary_Services SET Service_ID = NULL WHERE Diary_ID = ?", edgesAndNone);
+    ExecuteSQL("DELETE FROM Diary_Services WHERE Diary_ID = ?", noLines);
+    for (const DiaryID job : {both, edgesAndNone})
+        InsertRow("Diary_Services", {{"Diary_ID", job}, {"Service_ID", edges}});
+    ASSERT_EQ(Stored("SELECT Service_ID FROM Diary_Services WHERE Diary_ID = ?", both).As<ServiceID>(),
+              mowing);
+
+    // A line without a service counts for nothing, and a job without a service comes first.
+    EXPECT_THAT(KeysOf(ScheduleFor(kMarch, {}, DiaryOrder::Sequence).entries),
+                ElementsAre(noLines, both, onlyEdges, edgesAndNone));
+    EXPECT_THAT(KeysOf(ScheduleFor(kMarch, {}, DiaryOrder::Suburb).entries),
+                ElementsAre(onlyEdges, both, noLines, edgesAndNone));
+}
+
 TEST_F(DiaryRules, EachChoiceListsItsStatusesTheLatestEnteredFirst)
 {
     const auto client = AddClient("Ng");
