@@ -61,8 +61,9 @@ private:
 
 void OpenInMailClient(const ClientMail& mail)
 {
-    // mapi32.dll passes the call on to the mail client that the system names.
-    const HMODULE library = LoadLibraryW(L"mapi32.dll");
+    // mapi32.dll passes the call on to the mail client that the system names. Only the system's own is
+    // taken, never one that lies in the current folder.
+    const HMODULE library = LoadLibraryExW(L"mapi32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     const auto send = library ? reinterpret_cast<LPMAPISENDMAIL>(
                                     reinterpret_cast<void*>(GetProcAddress(library, "MAPISendMail")))
                               : nullptr;
