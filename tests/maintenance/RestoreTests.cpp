@@ -2,6 +2,7 @@
 #include "maintenance/modRestore.h"
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/widgets/FileLists.h"
+#include "support/sandbox/FileRights.h"
 
 namespace duzo::maintenance {
 namespace {
@@ -97,6 +98,18 @@ TEST_F(Restore, TakesOnlyASoundDatabaseOtherThanTheLiveOne)
     Pick(window.Click("cmdSearchOtherFile"), backup);
     EXPECT_THAT(ReadMessage(), Says("Backup restored!"));
     EXPECT_EQ(RowsOf(gDatabasePath), oldRows);
+}
+
+TEST_F(Restore, KeepsAPrivateDatabaseAndItsSafetyCopyPrivateWhateverTheBackupWas)
+{
+    const UsualFileRights usualRights;
+    MakePrivate(gDatabasePath);
+    MakeReadableByAll(backup);
+    RestoreListed("Yesterday");
+    EXPECT_THAT(ReadMessage(), Says("Backup restored!"));
+    EXPECT_EQ(RowsOf(gDatabasePath), oldRows);
+    EXPECT_TRUE(IsPrivate(gDatabasePath));
+    EXPECT_TRUE(IsPrivate(archive + "/DATA 2025-03-12 103000.MDB"));
 }
 
 TEST_F(Restore, ReplacesADatabaseThatWasDamagedWhileOpen)
