@@ -4,6 +4,8 @@
 #include "platform/widgets/FileLists.h"
 #include "support/sandbox/FileRights.h"
 
+#include <QSysInfo>
+
 namespace duzo::maintenance {
 namespace {
 
@@ -80,7 +82,13 @@ TEST_F(Restore, TakesOnlyASoundDatabaseOtherThanTheLiveOne)
     WriteFileSafely(Path("letter.mdb"), QByteArray(5000, 't'));
     CopyFileSafely(backup, Path("damaged.mdb"));
     Damage(Path("damaged.mdb"));
-    QFile::link(gDatabasePath, Path("link.mdb"));
+    // Windows makes a shortcut of a link, which is a file of its own; there the name in other letters is
+    // another path of the file.
+    const bool onWindows = QSysInfo::kernelType() == "winnt";
+    const QFileInfo live(gDatabasePath);
+    const QString otherPath = onWindows ? live.dir().filePath(live.fileName().toLower()) : Path("link.mdb");
+    if (!onWindows)
+        QFile::link(gDatabasePath, otherPath);
 
     const Window window = Open();
     const Window picker = window.Click("cmdSearchOtherFile");
@@ -88,7 +96,7 @@ TEST_F(Restore, TakesOnlyASoundDatabaseOtherThanTheLiveOne)
         EXPECT_EQ(Pick(picker, Path(name)).Name(), "frmSearchAPath");
         EXPECT_EQ(ReadMessage(), "You did not select a database to restore.");
     }
-    EXPECT_EQ(Pick(picker, Path("link.mdb")).Name(), "frmRestoreBackup");
+    EXPECT_EQ(Pick(picker, otherPath).Name(), "frmRestoreBackup");
     EXPECT_THAT(ReadMessage(), Says("is your main database file"));
     Pick(window.Click("cmdSearchOtherFile"), Path("damaged.mdb"));
     EXPECT_THAT(ReadMessage(), Says("is damaged, so it was not restored"));
@@ -123,6 +131,8 @@ TEST_F(Restore, ReplacesADatabaseThatWasDamagedWhileOpen)
 
 TEST_F(Restore, ADatabaseThatWasDeletedWhileOpenIsSavedFirst)
 {
+    if (QSysInfo::kernelType() == "winnt")
+        GTEST_SKIP() << "Windows does not let a file be deleted while it is open";
     RemoveFile(gDatabasePath);
     RestoreListed("Yesterday");
     EXPECT_THAT(ReadMessage(), Says("Backup restored!"));
