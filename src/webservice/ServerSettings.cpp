@@ -1,5 +1,6 @@
 #include "webservice/ServerSettings.h"
 
+#include "platform/system/FileRights.h"
 #include "platform/system/Folders.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Settings.h"
@@ -9,9 +10,6 @@
 namespace duzo::webservice {
 namespace {
 
-constexpr QFile::Permissions kOthersMay{QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther};
-
 QString ReadServerSetting(const QString& key)
 {
     const QString path = ServerSettingsFile();
@@ -20,8 +18,8 @@ QString ReadServerSetting(const QString& key)
         return {};
     // An editor leaves the file open to everybody. One that others may write could send the password to
     // a server of theirs.
-    if (QFile::permissions(path) & kOthersMay)
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (OthersHaveRights(path))
+        KeepToOwner(path);
     return IniFile(path).Read("XRV4NET", key);
 }
 

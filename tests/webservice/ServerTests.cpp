@@ -2,8 +2,12 @@
 
 #include "Faults.h"
 #include "core/Globals.h"
+#include "platform/system/FileRights.h"
 #include "support/sandbox/Sandbox.h"
 #include "webservice/ServerSettings.h"
+
+#include <QSettings>
+#include <QSysInfo>
 
 namespace duzo::webservice {
 namespace {
@@ -25,14 +29,19 @@ protected:
 
 TEST_F(ServerSession, TheSettingsFileBecomesPrivateAndWithoutItNothingIsCalled)
 {
-    const auto othersMay = [] {
-        return QFile::permissions(ServerSettingsFile()) &
-               (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
-    };
-    EXPECT_FALSE(othersMay());
-    QFile::setPermissions(ServerSettingsFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::WriteOther);
+    // Windows is given rights for others by its folder, and Wine keeps no access list of a file at all.
+    const bool onWindows = QSysInfo::kernelType() == "winnt";
+    const bool underWine =
+        onWindows &&
+        !QSettings("HKEY_CURRENT_USER\\Software\\Wine", QSettings::NativeFormat).childGroups().isEmpty();
+    if (!onWindows) {
+        EXPECT_FALSE(OthersHaveRights(ServerSettingsFile()));
+        QFile::setPermissions(ServerSettingsFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::WriteOther);
+    }
     EXPECT_TRUE(ConnectToServer());
-    EXPECT_FALSE(othersMay());
+    if (!underWine) {
+        EXPECT_FALSE(OthersHaveRights(ServerSettingsFile()));
+    }
 
     QFile::remove(ServerSettingsFile());
     EXPECT_FALSE(ConnectToServer());

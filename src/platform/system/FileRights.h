@@ -16,4 +16,10 @@ enum class Readers { AsUsual, OwnerOnly };
 /// Whether only its owner may read the file. A file that is not there reads as usual.
 Readers ReadersOfFile(const QString& path);
 
+/// Whether anybody but its owner has any right to the file, to read it, change it or run it.
+bool OthersHaveRights(const QString& path);
+
+/// Takes every right to the file from everybody but its owner. False when it cannot.
+bool KeepToOwner(const QString& path);
+
 } // namespace duzo

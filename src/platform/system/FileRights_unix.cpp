@@ -19,4 +19,16 @@ Readers ReadersOfFile(const QString& path)
     return isPrivate ? Readers::OwnerOnly : Readers::AsUsual;
 }
 
+bool OthersHaveRights(const QString& path)
+{
+    constexpr QFile::Permissions kOthersMay{QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther};
+    return QFile::permissions(path) & kOthersMay;
+}
+
+bool KeepToOwner(const QString& path)
+{
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 } // namespace duzo

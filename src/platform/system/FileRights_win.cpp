@@ -49,6 +49,9 @@ public:
     }
 
     /// Nothing when it could not be made.
+    ACL* List() { return mMade ? reinterpret_cast<ACL*>(mList.data()) : nullptr; }
+
+    /// Nothing when it could not be made.
     SECURITY_ATTRIBUTES* Attributes()
     {
         mAttributes = {sizeof(SECURITY_ATTRIBUTES), &mDescriptor, FALSE};
@@ -126,6 +129,22 @@ Readers ReadersOfFile(const QString& path)
     }
     LocalFree(descriptor);
     return isPrivate ? Readers::OwnerOnly : Readers::AsUsual;
+}
+
+bool OthersHaveRights(const QString& path)
+{
+    // A private file's list grants the current user alone, whatever right it is.
+    return ReadersOfFile(path) != Readers::OwnerOnly;
+}
+
+bool KeepToOwner(const QString& path)
+{
+    OwnerOnlyDescriptor descriptor;
+    std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    return descriptor.List() &&
+           SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT,
+                                 DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
+                                 nullptr, descriptor.List(), nullptr) == ERROR_SUCCESS;
 }
 
 } // namespace duzo
