@@ -5,7 +5,13 @@
 #include "support/sandbox/FileRights.h"
 #include "support/sandbox/Sandbox.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QSysInfo>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 namespace duzo {
 namespace {
@@ -200,6 +206,34 @@ TEST_F(Databases, TheLockHasOneHolderByWhateverPath)
     EXPECT_FALSE(DatabaseLock::TryAcquire(other));
     lock.reset();
     EXPECT_TRUE(DatabaseLock::TryAcquire(other));
+}
+
+TEST_F(Databases, TheLockOfAProgramThatIsKilledIsFreeAtOnce)
+{
+    // Run again as a program of its own, the test holds the lock until it is killed.
+    if (const QString held = qEnvironmentVariable("DUZO_LOCK_TO_HOLD"); !held.isEmpty()) {
+        const auto lock = DatabaseLock::TryAcquire(held);
+        ASSERT_TRUE(lock);
+        std::puts("Holding the lock.");
+        std::fflush(stdout);
+        std::this_thread::sleep_for(std::chrono::minutes(2));
+        return;
+    }
+    QProcess holder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DUZO_LOCK_TO_HOLD", Path("test.db"));
+    holder.setProcessEnvironment(environment);
+    holder.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=Databases.TheLockOfAProgramThatIsKilledIsFreeAtOnce"});
+    QByteArray said;
+    while (!said.contains("Holding the lock.") && holder.waitForReadyRead(60'000))
+        said += holder.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("Holding the lock.")) << said.toStdString();
+
+    EXPECT_FALSE(DatabaseLock::TryAcquire(Path("test.db")));
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(60'000));
+    EXPECT_TRUE(DatabaseLock::TryAcquire(Path("test.db")));
 }
 
 } // namespace
