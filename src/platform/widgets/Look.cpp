@@ -2,6 +2,7 @@
 
 #include "platform/values/Formats.h"
 #include "platform/widgets/FlatStyle.h"
+#include "platform/widgets/Lettering.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -33,8 +34,9 @@ QPalette Colours()
     return palette;
 }
 
-/// The documents' face, at the desktop's size when that is larger than ours.
-QFont Lettering()
+} // namespace
+
+QFont DocumentsLettering()
 {
     constexpr qreal kSmallestSize = 10;
     QFont font("Liberation Sans");
@@ -42,8 +44,6 @@ QFont Lettering()
     font.setPointSizeF(std::max(kSmallestSize, QApplication::font().pointSizeF()));
     return font;
 }
-
-} // namespace
 
 void ApplyLook()
 {
