@@ -15,7 +15,8 @@ class RegisterCommand : public SandboxTest {
 protected:
     static ProgramResult Run(const QStringList& arguments)
     {
-        return RunProgram(InstallFolder() + "/RegisterComponent", arguments, std::chrono::seconds(30));
+        return RunProgram(InstallFolder() + "/" + ProgramFileName("RegisterComponent"), arguments,
+                          std::chrono::seconds(30));
     }
 
     QString CopyOf(const QString& library, const QString& name)

@@ -15,7 +15,7 @@ ExitCode RunRegistration(const QStringList& arguments)
 {
     constexpr std::chrono::seconds limit(30);
     return static_cast<ExitCode>(
-        RunProgram(InstallFolder() + "/RegisterComponent", arguments, limit).exitCode);
+        RunProgram(InstallFolder() + "/" + ProgramFileName("RegisterComponent"), arguments, limit).exitCode);
 }
 
 QString ReasonFor(ExitCode code)
