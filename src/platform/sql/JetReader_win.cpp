@@ -309,10 +309,8 @@ JetReader::JetReader(const QString& path) : mDriver(std::make_unique<Driver>())
         QString state;
         const QString reason = Diagnosis(SQL_HANDLE_DBC, driver.connection, &state);
         // IM002: no such data source, and no such driver.
-        if (state == "IM002")
-            throw Failure(QString("The Jet file cannot be read: the ODBC driver \"%1\" is not installed.")
-                              .arg(kDriverName));
-        throw Failure("The Jet file cannot be read: " + reason);
+        throw Failure(QString("The Jet file cannot be read through the ODBC driver \"%1\": %2")
+                          .arg(kDriverName, state == "IM002" ? "it is not installed." : reason));
     }
     driver.connected = true;
 
