@@ -1,5 +1,6 @@
 #include "core/ProgramFiles.h"
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 #include "reports/windows/frmDateRange.h"
 #include "standin/StandInServer.h"
 #include "support/documents/Previews.h"
@@ -31,7 +32,7 @@ TEST_F(ReportWindow, FilesPreviewsAndPrintsOnThePrintersPaper)
 
     EXPECT_EQ(viewer.Text("lblNote"), "This report has automatically been exported to an MS Word Compatible "
                                       "file with filename " +
-                                          ListFile() + '.');
+                                          ShownPath(ListFile()) + '.');
     EXPECT_FALSE(viewer.IsEnabled("cmdEmailFileAsAttachment"));
     ASSERT_EQ(printers.jobs.size(), 1U);
     EXPECT_EQ(printers.jobs[0].document.Paper(), QPageSize::Letter);

@@ -2,6 +2,7 @@
 
 #include "core/windows/ErrorReport.h"
 #include "platform/paper/windows/Printing.h"
+#include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
 #include "webservice/windows/frmEmailingServices.h"
 
@@ -92,7 +93,7 @@ void frmReportViewer::Export(const Report& report)
         SetLastDocument(report.title, ExportReport(report));
         lblNote->setText(
             "This report has automatically been exported to an MS Word Compatible file with filename " +
-            CurrentExportFile + '.');
+            ShownPath(CurrentExportFile) + '.');
     } catch (const Failure& failure) {
         SetLastDocument(report.title, {});
         lblNote->setText("This report could not be exported to a file, so it cannot be e-mailed.");
