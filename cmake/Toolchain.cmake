@@ -14,6 +14,13 @@ set(DUZO_INSTALL_DIR lib/kestros-duzo)
 # Designated initializers that leave members at their defaults are the house style.
 add_compile_options(-fPIC -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 
+# GCC for Windows lets a caller keep values in registers across a call to an inline function, trusting what
+# this file's copy of the function clobbers; but the linker keeps one copy of it from any file, such as a
+# test's that is not optimised, and that copy may clobber more.
+if(WIN32)
+    add_compile_options(-fno-ipa-ra)
+endif()
+
 option(DUZO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(DUZO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
