@@ -1,5 +1,6 @@
 #include "platform/paper/windows/Printing.h"
 
+#include "platform/paper/windows/PrinterPresence.h"
 #include "platform/values/Failure.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ bool AskForPrinter(QPrinter& printer, int pageCount)
 
 void PrintOnPaper(const Document& document, const QString& name, PrinterChoice choice)
 {
+    RequirePrinter();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(name);
     SetUpPrinter(printer, document);
