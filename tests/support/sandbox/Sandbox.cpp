@@ -3,6 +3,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/Programs.h"
 #include "platform/values/Formats.h"
+#include "support/sandbox/OwnSettings.h"
 
 namespace duzo {
 
@@ -36,6 +37,7 @@ Sandbox::Sandbox()
         {"DUZO_HOME", Path("program")},
         {"XDG_CONFIG_HOME", Path("config")},
         {"XDG_DATA_HOME", Path("data")},
+        {"DUZO_SETTINGS_KEY", OwnSettingsName(Path())},
     };
     for (const auto& [name, value] : environment) {
         mFormerEnvironment[name] = qgetenv(name);
@@ -51,6 +53,7 @@ Sandbox::Sandbox()
 
 Sandbox::~Sandbox()
 {
+    ForgetOwnSettings(Path());
     for (const auto& [name, value] : mFormerEnvironment)
         qputenv(name.constData(), value);
 }
