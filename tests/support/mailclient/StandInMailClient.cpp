@@ -65,21 +65,27 @@ std::string Record(const MapiMessage& message, FLAGS flags)
     return json + "]}\n";
 }
 
+/// From the process's environment, which is the system's and not a copy of the C library's.
+std::string Variable(const char* name)
+{
+    char value[MAX_PATH * 2];
+    const DWORD size = GetEnvironmentVariableA(name, value, sizeof value);
+    return size > 0 && size < sizeof value ? std::string(value, size) : std::string();
+}
+
 } // namespace
 
 extern "C" __declspec(dllexport) ULONG WINAPI
     MAPISendMail(LHANDLE, ULONG_PTR, lpMapiMessage message, FLAGS flags, ULONG)
 {
-    if (!message)
-        return MAPI_E_FAILURE;
-    const char* path = std::getenv("DUZO_STANDIN_MAIL_RECORD");
-    FILE* file = path ? std::fopen(path, "ab") : nullptr;
+    const std::string path = Variable("DUZO_STANDIN_MAIL_RECORD");
+    FILE* file = message && !path.empty() ? std::fopen(path.c_str(), "ab") : nullptr;
     if (!file)
         return MAPI_E_FAILURE;
     const std::string record = Record(*message, flags);
     const bool written = std::fwrite(record.data(), 1, record.size(), file) == record.size();
     if (std::fclose(file) != 0 || !written)
         return MAPI_E_FAILURE;
-    const char* answer = std::getenv("DUZO_STANDIN_MAIL_ANSWER");
-    return answer ? static_cast<ULONG>(std::strtoul(answer, nullptr, 10)) : SUCCESS_SUCCESS;
+    const std::string answer = Variable("DUZO_STANDIN_MAIL_ANSWER");
+    return answer.empty() ? SUCCESS_SUCCESS : static_cast<ULONG>(std::strtoul(answer.c_str(), nullptr, 10));
 }
