@@ -2,8 +2,6 @@
 
 #include <QDir>
 
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
 #include <aclapi.h>
@@ -90,17 +88,12 @@ QString OpenNewFile(QFile& file, Readers readers)
                     descriptor.Attributes(), CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return LastError();
-    const int descriptorNumber = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
-    if (descriptorNumber < 0) {
-        CloseHandle(handle);
-        return "it could not be opened.";
-    }
-    if (!file.open(descriptorNumber, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                   QFileDevice::AutoCloseHandle)) {
-        _close(descriptorNumber);
-        return file.errorString();
-    }
-    return {};
+    // Opened again by its name, which a file opened from a handle would not keep, and which is needed to put
+    // it in place; its rights already keep everybody else out.
+    CloseHandle(handle);
+    return file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered)
+               ? QString()
+               : file.errorString();
 }
 
 Readers ReadersOfFile(const QString& path)
