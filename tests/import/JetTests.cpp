@@ -5,6 +5,7 @@
 #include "import/modCarryOver.h"
 #include "import/windows/frmConvK12RK1.h"
 #include "platform/sql/DatabaseFiles.h"
+#include "platform/system/Folders.h"
 #include "platform/values/Formats.h"
 #include "support/documents/Documents.h"
 #include "support/sandbox/FileRights.h"
@@ -108,7 +109,7 @@ protected:
         return Stored("SELECT SUM(" + column + ") FROM " + table).Amount();
     }
 
-    const QString oldFile = QDir::home().filePath("KestrosFSE/FSEData.MDB");
+    const QString oldFile = QDir(HomeFolder()).filePath("KestrosFSE/FSEData.MDB");
 };
 
 TEST_F(JetSamples, TheOlderProgramsRecordsAreAllThereAfterARestart)

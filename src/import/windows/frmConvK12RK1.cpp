@@ -4,6 +4,7 @@
 #include "import/Conversion.h"
 #include "import/windows/AfterImport.h"
 #include "maintenance/modBackups.h"
+#include "platform/system/Folders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ constexpr auto kPattern = "*.MDB";
 
 QString UsualOldFolder()
 {
-    return QDir::home().filePath("KestrosFSE");
+    return QDir(HomeFolder()).filePath("KestrosFSE");
 }
 
 QString ChooseCompanyName(const CompanyNames& old)

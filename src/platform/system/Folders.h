@@ -11,6 +11,9 @@ namespace duzo {
 /// "Kestros Duzo" in the local application data.
 QString ProgramFolder();
 
+/// The user's home folder: the one that HOME names, on Windows too, else the system's own for the user.
+QString HomeFolder();
+
 /// Where the executable lies, and with it the sibling programs, plugins and fonts.
 QString InstallFolder();
 

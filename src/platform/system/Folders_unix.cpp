@@ -26,6 +26,11 @@ QString ProgramFolder()
     return Made(chosen.isEmpty() ? OursIn(QStandardPaths::GenericDataLocation) : chosen);
 }
 
+QString HomeFolder()
+{
+    return QDir::homePath();
+}
+
 QString SettingsFolder()
 {
     return Made(OursIn(QStandardPaths::GenericConfigLocation));

@@ -16,6 +16,13 @@ QString ProgramFolder()
     return QDir(folder).absolutePath();
 }
 
+QString HomeFolder()
+{
+    // The system's own is the user's profile, whatever HOME says.
+    const QString chosen = qEnvironmentVariable("HOME");
+    return chosen.isEmpty() ? QDir::homePath() : QDir(chosen).absolutePath();
+}
+
 QString SettingsFolder()
 {
     return ProgramFolder();

@@ -1,5 +1,6 @@
 #include "platform/widgets/FileLists.h"
 
+#include "platform/system/Folders.h"
 #include "platform/system/Volumes.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ QStringList FoldersIn(const QString& folder)
 } // namespace
 
 DriveList::DriveList(QWidget* parent, const QString& name)
-    : QComboBox(parent), mDrive(VolumeRootOf(QDir::homePath()))
+    : QComboBox(parent), mDrive(VolumeRootOf(HomeFolder()))
 {
     setObjectName(name);
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
@@ -128,7 +129,7 @@ void OpeningList::focusInEvent(QFocusEvent* event)
 
 FolderList::FolderList(QWidget* parent, const QString& name) : OpeningList(parent, name)
 {
-    if (!SetPath(QDir::homePath()))
+    if (!SetPath(HomeFolder()))
         SetPath(QDir::rootPath());
 }
 

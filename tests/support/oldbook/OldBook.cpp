@@ -1,6 +1,7 @@
 #include "support/oldbook/OldBook.h"
 
 #include "platform/system/Files.h"
+#include "platform/system/Folders.h"
 
 namespace duzo {
 namespace {
@@ -41,7 +42,7 @@ constexpr std::array kTables{
 
 QString PathInOldFolder(const QString& name)
 {
-    const QString folder = QDir::home().filePath("KestrosFSE");
+    const QString folder = QDir(HomeFolder()).filePath("KestrosFSE");
     EnsureFolder(folder);
     return folder + '/' + name;
 }
