@@ -79,6 +79,20 @@ void ReportFailure(const QString& window, const QString& procedure, const std::e
         ShowError(window, ErrorText(failure), procedure, {});
 }
 
+/// The window that a later start called forward: the main window, and any dialog that stands before it.
+void ComeForward(QWidget* mainWindow)
+{
+    QWidget* front = QApplication::activeModalWidget();
+    for (QWidget* window : {mainWindow, front}) {
+        if (!window)
+            continue;
+        if (window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        window->activateWindow();
+    }
+}
+
 } // namespace
 
 Program::Program() : mNavigator(MakeAppNavigator(*this))
@@ -89,6 +103,7 @@ Program::Program() : mNavigator(MakeAppNavigator(*this))
     ApplyLook();
     SetFailureReporter(ReportFailure);
     SetNavigator(mNavigator.get());
+    AnswerLaterStarts([this] { ComeForward(mMainWindow.get()); });
 }
 
 Program::~Program()
@@ -96,6 +111,7 @@ Program::~Program()
     Form::UnloadAll();
     mMainWindow.reset();
     SetNavigator(nullptr);
+    AnswerLaterStarts(nullptr);
     ReleaseDatabase();
 }
 

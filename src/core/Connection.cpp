@@ -7,6 +7,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
+#include "platform/system/Summons.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -21,13 +22,18 @@ constexpr auto kLastFileSection = "LastAccessedFile";
 constexpr auto kLastFileKey = "File";
 
 std::unique_ptr<DatabaseLock> heldLock;
+std::unique_ptr<SummonsListener> heldListener;
+std::function<void()> comeForward;
 
 std::unique_ptr<DatabaseLock> Lock(const QString& path)
 {
     auto lock = DatabaseLock::TryAcquire(path);
-    if (!lock)
+    if (!lock) {
+        // The user most likely looks for the copy that is open; behind this message it is in sight.
+        SummonHolderOf(path);
         throw Failure(ShownPath(path) + " is open in another copy of Kestro's Duzo, or is being compacted. "
                                         "Please close the other program and try again.");
+    }
     return lock;
 }
 
@@ -81,11 +87,20 @@ void OpenDatabase(const QString& path)
     modUpgrader::CompleteSchema(*connection);
 
     heldLock = std::move(lock);
+    heldListener = std::make_unique<SummonsListener>(path, [] {
+        if (comeForward)
+            comeForward();
+    });
     gConnection = std::move(connection);
     gDatabasePath = file.absoluteFilePath();
     gDatabaseFolder = file.absolutePath();
     SaveSetting(kLastFileSection, kLastFileKey, gDatabasePath);
     RememberDataSource(gDatabasePath);
+}
+
+void AnswerLaterStarts(std::function<void()> answer)
+{
+    comeForward = std::move(answer);
 }
 
 QString LastAccessedDatabase()
@@ -112,6 +127,7 @@ void ConnectToDatabase()
 void ReleaseDatabase()
 {
     CloseDatabase();
+    heldListener.reset();
     heldLock.reset();
 }
 

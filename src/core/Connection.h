@@ -16,6 +16,9 @@ void CreateDatabase(const QString& path);
 /// no database of ours, or open in another program.
 void OpenDatabase(const QString& path);
 
+/// What the program does when a later start finds its database open and calls it: come to the front.
+void AnswerLaterStarts(std::function<void()> answer);
+
 /// The file that OpenDatabase last opened, also in an earlier run; empty before the first.
 QString LastAccessedDatabase();
 

@@ -3,10 +3,12 @@
 #include "platform/sql/DatabaseLock.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Summons.h"
 #include "support/harness/Harness.h"
 
 #include <QClipboard>
 #include <QMainWindow>
+#include <QTest>
 
 namespace duzo {
 namespace {
@@ -67,8 +69,19 @@ TEST_F(StartUp, AFileThatCannotBeUsedIsExplainedAndLeftUntouched)
 
     WriteFileSafely(path, whole);
     const auto otherCopy = DatabaseLock::TryAcquire(path);
+    int calls = 0;
+    const SummonsListener otherCopysWindow(path, [&calls] { ++calls; });
     Launch();
     EXPECT_TRUE(ReadMessage().contains("open in another copy"));
+    EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls == 1; }, 5000));
+}
+
+TEST_F(StartUp, ALaterStartBringsTheMainWindowToTheFront)
+{
+    Do([this] { MainWindow().showMinimized(); });
+    ASSERT_TRUE(SummonHolderOf(path));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !MainWindow().isMinimized(); }, 5000));
+    EXPECT_EQ(QApplication::activeWindow(), &MainWindow());
 }
 
 TEST_F(StartUp, AFailureNamesTheLastCompletedStep)
