@@ -109,7 +109,7 @@ protected:
         return Stored("SELECT SUM(" + column + ") FROM " + table).Amount();
     }
 
-    const QString oldFile = QDir(HomeFolder()).filePath("KestrosFSE/FSEData.MDB");
+    const QString oldFile = OlderProgramFolder() + "/FSEData.MDB";
 };
 
 TEST_F(JetSamples, TheOlderProgramsRecordsAreAllThereAfterARestart)

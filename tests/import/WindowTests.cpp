@@ -1,5 +1,8 @@
 #include "ImportTest.h"
 #include "import/windows/frmConvK12RK1.h"
+#include "platform/system/Folders.h"
+#include "platform/system/Volumes.h"
+#include "platform/widgets/FileLists.h"
 
 namespace duzo::importing {
 namespace {
@@ -34,6 +37,17 @@ TEST_F(FirstRunWithOldData, OffersTheConversionAndGoesOnWithItsResult)
     EXPECT_FALSE(IsMenuEnabled("Functions", "Import data from somewhere"));
 
     EXPECT_EQ(Launch().Click("cmdOK").Name(), "frmFirstTime");
+}
+
+TEST_F(ConversionWindow, StartsInTheOlderProgramsFolderOrElseAtTheRootOfItsDrive)
+{
+    const auto openFolder = [] {
+        return Do(frmConvK12RK1::DoYourStuff).Control<FolderList>("Folder").Path();
+    };
+    EXPECT_EQ(openFolder(), VolumeRootOf(OlderProgramFolder()));
+    Front().Click("cmdCancel");
+    const OldBook old;
+    EXPECT_EQ(openFolder(), OlderProgramFolder());
 }
 
 TEST_F(ConversionWindow, ASourceThatCannotBeUsedChangesNothing)

@@ -5,6 +5,8 @@
 #include "import/windows/AfterImport.h"
 #include "maintenance/modBackups.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Volumes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,11 +16,6 @@ namespace duzo::importing {
 namespace {
 
 constexpr auto kPattern = "*.MDB";
-
-QString UsualOldFolder()
-{
-    return QDir(HomeFolder()).filePath("KestrosFSE");
-}
 
 QString ChooseCompanyName(const CompanyNames& old)
 {
@@ -41,7 +38,7 @@ void frmConvK12RK1::DoYourStuff()
 
 bool frmConvK12RK1::FindsOldData()
 {
-    return !QDir(UsualOldFolder()).entryList({kPattern}, QDir::Files).isEmpty();
+    return !QDir(OlderProgramFolder()).entryList({kPattern}, QDir::Files).isEmpty();
 }
 
 frmConvK12RK1::frmConvK12RK1() : Form("frmConvK12RK1", "Kestros One to Kestro's Duzo conversion")
@@ -61,7 +58,8 @@ frmConvK12RK1::frmConvK12RK1() : Form("frmConvK12RK1", "Kestros One to Kestro's 
     SetRunning(false);
 
     file->SetPattern(kPattern);
-    Folder->SetPath(UsualOldFolder());
+    if (!Folder->SetPath(OlderProgramFolder()))
+        Folder->SetPath(VolumeRootOf(OlderProgramFolder()));
     Folder_Change();
 
     OnChange(Drive, &frmConvK12RK1::Drive_Change);
@@ -92,7 +90,7 @@ void frmConvK12RK1::File_Click()
     if (file->FileName().isEmpty())
         return;
     mOldDatabasePath = file->FilePath();
-    lblChosen->setText("To be converted: " + mOldDatabasePath);
+    lblChosen->setText("To be converted: " + ShownPath(mOldDatabasePath));
 }
 
 void frmConvK12RK1::cmdStart_Click()

@@ -14,6 +14,10 @@ QString ProgramFolder();
 /// The user's home folder: the one that HOME names, on Windows too, else the system's own for the user.
 QString HomeFolder();
 
+/// Where the program that came before this one kept its records: "C:/KestrosFSE" on Windows, "KestrosFSE" in
+/// the home folder elsewhere; or the folder that DUZO_OLDER_PROGRAM_HOME names. It need not exist.
+QString OlderProgramFolder();
+
 /// Where the executable lies, and with it the sibling programs, plugins and fonts.
 QString InstallFolder();
 

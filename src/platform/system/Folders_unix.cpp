@@ -31,6 +31,12 @@ QString HomeFolder()
     return QDir::homePath();
 }
 
+QString OlderProgramFolder()
+{
+    const QString chosen = qEnvironmentVariable("DUZO_OLDER_PROGRAM_HOME");
+    return QDir(chosen.isEmpty() ? QDir(HomeFolder()).filePath("KestrosFSE") : chosen).absolutePath();
+}
+
 QString SettingsFolder()
 {
     return Made(OursIn(QStandardPaths::GenericConfigLocation));

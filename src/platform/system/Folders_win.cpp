@@ -23,6 +23,13 @@ QString HomeFolder()
     return chosen.isEmpty() ? QDir::homePath() : QDir(chosen).absolutePath();
 }
 
+QString OlderProgramFolder()
+{
+    // That program was installed at the root of the system's first drive, and its users know the folder so.
+    const QString chosen = qEnvironmentVariable("DUZO_OLDER_PROGRAM_HOME");
+    return chosen.isEmpty() ? QStringLiteral("C:/KestrosFSE") : QDir(chosen).absolutePath();
+}
+
 QString SettingsFolder()
 {
     return ProgramFolder();

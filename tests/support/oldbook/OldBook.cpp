@@ -42,7 +42,7 @@ constexpr std::array kTables{
 
 QString PathInOldFolder(const QString& name)
 {
-    const QString folder = QDir(HomeFolder()).filePath("KestrosFSE");
+    const QString folder = OlderProgramFolder();
     EnsureFolder(folder);
     return folder + '/' + name;
 }

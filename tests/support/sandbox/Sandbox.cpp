@@ -35,6 +35,7 @@ Sandbox::Sandbox()
     const std::pair<const char*, QString> environment[] = {
         {"HOME", Path()},
         {"DUZO_HOME", Path("program")},
+        {"DUZO_OLDER_PROGRAM_HOME", Path("KestrosFSE")},
         {"XDG_CONFIG_HOME", Path("config")},
         {"XDG_DATA_HOME", Path("data")},
         {"DUZO_SETTINGS_KEY", OwnSettingsName(Path())},
