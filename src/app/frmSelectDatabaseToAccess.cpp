@@ -33,7 +33,7 @@ bool frmSelectDatabaseToAccess::ChooseAndOpen()
 {
     const QString last = LastAccessedDatabase();
     if (!last.isEmpty() && !QFileInfo::exists(last))
-        Alert("Your database was not found:\n" + last +
+        Alert("Your database was not found:\n" + ShownPath(last) +
               "\n\nIf it is on a drive that is not connected, please connect the drive. Otherwise choose the "
               "folder "
               "that it was moved to, or one of your backups.");

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "maintenance/modBackups.h"
 #include "platform/sql/DatabaseFiles.h"
+#include "platform/system/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ std::vector<Backup> ListBackups()
 {
     const QDir archive(DatabaseArchiveFolder());
     if (archive.exists() && !archive.isReadable())
-        throw Failure("The folder " + archive.path() + " could not be read.");
+        throw Failure("The folder " + ShownPath(archive.path()) + " could not be read.");
 
     std::vector<Backup> backups;
     for (const QFileInfo& file : archive.entryInfoList({"*.mdb"}, QDir::Files, QDir::IgnoreCase)) {

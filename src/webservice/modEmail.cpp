@@ -5,6 +5,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
 #include "platform/system/MailClient.h"
+#include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Text.h"
 #include "webservice/ServerSettings.h"
@@ -83,7 +84,7 @@ void HandToMailClient(const Email& email)
 {
     // The file is looked for first, so that a message without it goes nowhere.
     if (!email.attachment.isEmpty() && !QFileInfo(email.attachment).isFile())
-        throw Failure("The file " + email.attachment + " was not found.");
+        throw Failure("The file " + ShownPath(email.attachment) + " was not found.");
     OpenInMailClient({.recipients = RecipientsOf(email),
                       .subject = OneLine(email.subject),
                       .body = WithCrLf(email.message),

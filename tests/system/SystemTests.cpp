@@ -1,13 +1,16 @@
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
 #include "platform/system/IniFile.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Programs.h"
 #include "platform/system/Settings.h"
+#include "platform/system/Summons.h"
 #include "platform/system/Volumes.h"
 #include "platform/values/Failure.h"
 #include "support/sandbox/Sandbox.h"
 
 #include <QSysInfo>
+#include <QTest>
 
 #include <thread>
 
@@ -164,6 +167,61 @@ TEST_F(System, AProgramGetsItsArgumentsAsTheyAreAndIsStoppedWhenItHangs)
         GTEST_SKIP() << "Windows has no program that prints its arguments or only waits";
     EXPECT_EQ(RunProgram("echo", {"a  b; $HOME"}, 30s).output, "a  b; $HOME\n");
     EXPECT_THROW(RunProgram("sleep", {"60"}, 50ms), Failure);
+}
+
+TEST_F(System, TheOlderProgramsFolderIsWhereThatProgramKeptIt)
+{
+    EXPECT_EQ(OlderProgramFolder(), Path("KestrosFSE"));
+    const QByteArray own = qgetenv("DUZO_OLDER_PROGRAM_HOME");
+    qunsetenv("DUZO_OLDER_PROGRAM_HOME");
+    const QString usual = OlderProgramFolder();
+    qputenv("DUZO_OLDER_PROGRAM_HOME", own);
+    EXPECT_EQ(usual, OnWindows() ? "C:/KestrosFSE" : QDir::homePath() + "/KestrosFSE");
+}
+
+TEST_F(System, AFolderIsTakenAsItsUsersTypeIt)
+{
+    const QString here = QDir::currentPath();
+    struct Case {
+        QString typed, folder, drive;
+    };
+    const std::vector<Case> cases =
+        OnWindows() ? std::vector<Case>{
+                          {R"(C:\Backups\)", "C:/Backups", "C:/"},
+                          {R"(C:/Backups\2026/.\)", "C:/Backups/2026", "C:/"},
+                          {R"(C:\Backups\..\Archive)", "C:/Archive", "C:/"},
+                          {"C:", "C:/", "C:/"},
+                          {"C:Backups", "C:/Backups", "C:/"}, // from the drive's own current folder, its root here
+                          {R"(\Backups)", here.left(2) + "/Backups", here.left(2) + "/"},
+                          {R"(Backups\2026)", here + "/Backups/2026", here.left(3)},
+                          {R"(\\office\share\Backups\)", "//office/share/Backups", "//office/share/"},
+                          {"//office/share", "//office/share", "//office/share/"},
+                          {R"(\\office\share\A\..\B)", "//office/share/B", "//office/share/"},
+                      }
+                    : std::vector<Case>{
+                          {"/srv//backups/./2026/", "/srv/backups/2026", "/"},
+                          {"backups/../archive", here + "/archive", "/"},
+                      };
+    for (const auto& [typed, folder, drive] : cases) {
+        EXPECT_EQ(FolderFromTyped(typed), folder) << typed.toStdString();
+        EXPECT_EQ(VolumeRootOf(typed, {}), drive) << typed.toStdString();
+    }
+    EXPECT_EQ(FolderFromTyped(""), "");
+}
+
+TEST_F(System, ALaterStartCallsForwardOnlyTheCopyThatHoldsItsDatabase)
+{
+    WriteFileSafely(Path("DATA.MDB"), "records");
+    int calls = 0;
+    EXPECT_FALSE(SummonHolderOf(Path("DATA.MDB")));
+    {
+        const SummonsListener holder(Path("DATA.MDB"), [&calls] { ++calls; });
+        EXPECT_FALSE(SummonHolderOf(Path("OTHER.MDB")));
+        // By another path to the same file; on Windows in other letters too.
+        EXPECT_TRUE(SummonHolderOf(OnWindows() ? Path("data.mdb") : Path("./DATA.MDB")));
+        EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls == 1; }, 5000));
+    }
+    EXPECT_FALSE(SummonHolderOf(Path("DATA.MDB")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "import/modCarryOver.h"
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 #include "platform/widgets/Messages.h"
 
 namespace duzo::importing {
@@ -34,7 +35,7 @@ std::optional<QString> CarryOverIfJet(const QString& path)
 {
     if (!IsJetFile(path))
         return path;
-    if (!Confirm(path +
+    if (!Confirm(ShownPath(path) +
                  " is in an earlier database format. Its records can be carried over into a new database, "
                  "and the original file is kept beside it, unchanged.\n\nCarry the records over now?"))
         return std::nullopt;

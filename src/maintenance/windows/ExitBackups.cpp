@@ -6,6 +6,7 @@
 #include "maintenance/modBackups.h"
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 #include "platform/widgets/BusyPointer.h"
 #include "platform/widgets/Messages.h"
 
@@ -15,10 +16,10 @@ namespace {
 void OfferCustomBackup()
 {
     const QString folder = ExitBackupFolder();
-    if (!Confirm("Do you want to back-up your database to " + folder + "?"))
+    if (!Confirm("Do you want to back-up your database to " + ShownPath(folder) + "?"))
         return;
     if (!QFileInfo(folder).isDir())
-        return Alert("The path/folder (" + folder +
+        return Alert("The path/folder (" + ShownPath(folder) +
                      ") for backup doesn't exist. Please reload Kestro's Duzo and update the setting for "
                      "Automatic backups.");
     const QString target = ExitBackupFile();

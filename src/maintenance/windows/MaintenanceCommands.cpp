@@ -9,6 +9,7 @@
 #include "maintenance/modRecords.h"
 #include "maintenance/modSortOut.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Programs.h"
 #include "platform/values/Formats.h"
 #include "platform/values/Text.h"
@@ -166,7 +167,7 @@ void UpdateRevenueAccountIntoDefault()
 void StartEnroller()
 {
     if (!StartSiblingProgram("Enroller"))
-        Refuse("The Enroller cannot be found in " + InstallFolder() + " .");
+        Refuse("The Enroller cannot be found in " + ShownPath(InstallFolder()) + " .");
 }
 
 } // namespace duzo::maintenance

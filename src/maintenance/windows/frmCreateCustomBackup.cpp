@@ -2,6 +2,7 @@
 
 #include "maintenance/modBackups.h"
 #include "platform/system/Clock.h"
+#include "platform/system/Paths.h"
 #include "platform/values/Formats.h"
 
 #include <QDir>
@@ -36,10 +37,10 @@ void frmCreateCustomBackup::cmdCreateBackup_Click()
     if (!IsValidFileName(txtFilename->Text()))
         return Refuse("Please enter a valid filename.", txtFilename);
     QDir().mkpath(DatabaseArchiveFolder());
-    if (!Confirm("Do you want to back-up your database to " + folder->Path() + "?"))
+    if (!Confirm("Do you want to back-up your database to " + ShownPath(folder->Path()) + "?"))
         return;
     if (!QFileInfo(folder->Path()).isDir())
-        return Alert("The path/folder (" + folder->Path() +
+        return Alert("The path/folder (" + ShownPath(folder->Path()) +
                      ") for backup doesn't exist. Please select which folder the backup will go to...");
 
     const BusyPointer busy;

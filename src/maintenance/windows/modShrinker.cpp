@@ -6,6 +6,7 @@
 #include "maintenance/windows/clsDFInfo.h"
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 #include "platform/values/Formats.h"
 #include "platform/widgets/Messages.h"
 
@@ -93,7 +94,7 @@ bool MakeWorkArea(const QString& folder)
         return true;
     } catch (const Failure& failure) {
         Alert(ErrorHeading(failure) + "The archive folder could not be created due to a permission error:  " +
-                  folder + "\n\nContact Norquill  support personnel.",
+                  ShownPath(folder) + "\n\nContact Norquill  support personnel.",
               kErrorTitle);
         return false;
     }
@@ -183,7 +184,8 @@ std::optional<QString> CompactDatabase()
             Tell("File to be uploaded to the Server: " + *compacted, kProgramTitle);
         return compacted;
     } catch (const Failure& failure) {
-        Alert(ErrorHeading(failure) + "DB:  " + gDatabasePath + "\n\nContact Norquill support personnel.",
+        Alert(ErrorHeading(failure) + "DB:  " + ShownPath(gDatabasePath) +
+                  "\n\nContact Norquill support personnel.",
               kErrorTitle);
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "platform/sql/DatabaseFiles.h"
 
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 
 #include <QFileInfo>
 
@@ -59,7 +60,7 @@ void RequireSoundDatabase(const QString& path)
 {
     Database database(path, Database::Mode::ReadOnly);
     if (database.Execute("PRAGMA integrity_check(1)").Scalar().Text() != "ok")
-        throw DatabaseFailure(path + " is damaged.", DatabaseFailure::kDamaged);
+        throw DatabaseFailure(ShownPath(path) + " is damaged.", DatabaseFailure::kDamaged);
 }
 
 void WriteCompactedCopy(Database& source, const QString& target, const std::function<void(Database&)>& amend)

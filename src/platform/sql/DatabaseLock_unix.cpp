@@ -1,5 +1,6 @@
 #include "platform/sql/DatabaseLock.h"
 
+#include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
 
 #include <QFile>
@@ -31,8 +32,9 @@ std::unique_ptr<DatabaseLock> DatabaseLock::TryAcquire(const QString& databasePa
     for (;;) {
         const int descriptor = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (descriptor < 0)
-            throw Failure(QString("%1 could not be created: %2").arg(lockPath, qt_error_string(errno)),
-                          errno);
+            throw Failure(
+                QString("%1 could not be created: %2").arg(ShownPath(lockPath), qt_error_string(errno)),
+                errno);
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             close(descriptor);
             return nullptr;

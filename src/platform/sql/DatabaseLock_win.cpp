@@ -1,5 +1,6 @@
 #include "platform/sql/DatabaseLock.h"
 
+#include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ std::unique_ptr<DatabaseLock> DatabaseLock::TryAcquire(const QString& databasePa
             return nullptr;
         if (error != ERROR_ACCESS_DENIED || attempt == kAttempts)
             throw Failure(QString("%1 could not be created: %2")
-                              .arg(lockPath, qt_error_string(static_cast<int>(error))),
+                              .arg(ShownPath(lockPath), qt_error_string(static_cast<int>(error))),
                           static_cast<int>(error));
         Sleep(kPause);
     }

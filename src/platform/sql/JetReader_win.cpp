@@ -1,5 +1,6 @@
 #include "platform/sql/JetReader.h"
 
+#include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Text.h"
 
@@ -287,7 +288,7 @@ JetReader::JetReader(const QString& path) : mDriver(std::make_unique<Driver>())
     // The driver's parameters are separated by semicolons, which no braces keep out of a path for every
     // driver.
     if (file.contains(u';'))
-        throw Failure("The Jet file cannot be read under a name with a semicolon: " + path);
+        throw Failure("The Jet file cannot be read under a name with a semicolon: " + ShownPath(path));
 
     Driver& driver = *mDriver;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &driver.environment)) ||

@@ -107,7 +107,7 @@ void EnsureFolder(const QString& path)
 {
     BeforeFileStep(FileStep::MakeFolder, path);
     if (!QDir().mkpath(path))
-        throw Failure("The folder " + path + " could not be created.");
+        throw Failure("The folder " + ShownPath(path) + " could not be created.");
 }
 
 } // namespace duzo

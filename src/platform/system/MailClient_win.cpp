@@ -1,5 +1,6 @@
 #include "platform/system/MailClient.h"
 
+#include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ QByteArray PathInCodePage(const QString& path)
     std::vector<wchar_t> shortPath(MAX_PATH);
     const DWORD length = GetShortPathNameW(native.toStdWString().c_str(), shortPath.data(), MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
-        throw Failure("The file " + path + " cannot be handed to the mail client under its name.");
+        throw Failure("The file " + ShownPath(path) + " cannot be handed to the mail client under its name.");
     return InCodePage(QString::fromWCharArray(shortPath.data(), length));
 }
 
@@ -115,7 +116,7 @@ void OpenInMailClient(const ClientMail& mail)
         throw Refusal(kNoMailClient);
     case MAPI_E_ATTACHMENT_NOT_FOUND:
     case MAPI_E_ATTACHMENT_OPEN_FAILURE:
-        throw Failure("The mail client could not open the file " + mail.attachment + ".");
+        throw Failure("The mail client could not open the file " + ShownPath(mail.attachment) + ".");
     default:
         throw Failure(QString("The mail client did not take the email (Simple MAPI error %1).").arg(result),
                       static_cast<int>(result));

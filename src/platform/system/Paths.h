@@ -10,6 +10,11 @@ bool IsSameFile(const QString& first, const QString& second);
 /// The path itself while nothing is there; otherwise with " (2)", " (3)" and so on before its ending.
 QString UnusedPath(const QString& path);
 
+/// The folder that a person means by a path as typed or stored: absolute, with "/" between names and none at
+/// the end except at a root. On Windows backslashes and forward slashes alike, a drive's own current folder
+/// ("C:Backups"), the current drive's root ("\Backups") and a network share ("\\server\share\folder").
+QString FolderFromTyped(const QString& typed);
+
 /// A path as the system's users write it, for a message or a label: with backslashes on Windows.
 QString ShownPath(const QString& path);
 

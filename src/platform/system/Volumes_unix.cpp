@@ -1,5 +1,7 @@
 #include "platform/system/Volumes.h"
 
+#include "platform/system/Paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -29,7 +31,7 @@ std::vector<Volume> MountedVolumes()
 QString VolumeRootOf(const QString& path, const std::vector<Volume>& volumes)
 {
     const auto closed = [](const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; };
-    const QString inside = closed(QDir::cleanPath(QDir(path).absolutePath()));
+    const QString inside = closed(FolderFromTyped(path));
     QString deepest;
     for (const Volume& volume : volumes) {
         if (inside.startsWith(closed(volume.root)) && volume.root.size() > deepest.size())

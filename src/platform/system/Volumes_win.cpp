@@ -1,5 +1,7 @@
 #include "platform/system/Volumes.h"
 
+#include "platform/system/Paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -53,7 +55,7 @@ std::vector<Volume> MountedVolumes()
 
 QString VolumeRootOf(const QString& path, const std::vector<Volume>& volumes)
 {
-    const QString inside = Closed(QDir::cleanPath(QDir(path).absolutePath()));
+    const QString inside = Closed(FolderFromTyped(path));
     QString deepest;
     for (const Volume& volume : volumes) {
         if (inside.startsWith(Closed(volume.root), Qt::CaseInsensitive) &&

@@ -1,6 +1,7 @@
 #include "platform/widgets/FileLists.h"
 
 #include "platform/system/Folders.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Volumes.h"
 
 #include <QDir>
@@ -144,7 +145,7 @@ bool FolderList::SetPath(const QString& path)
 
 bool FolderList::Open(const QString& folder)
 {
-    const QString before = std::exchange(mPath, QDir::cleanPath(QDir(folder).absolutePath()));
+    const QString before = std::exchange(mPath, FolderFromTyped(folder));
     mLastOnDrive.insert(VolumeRootOf(mPath), mPath);
     ListFolders();
     return mPath != before;

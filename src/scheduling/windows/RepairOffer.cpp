@@ -3,6 +3,7 @@
 #include "core/Connection.h"
 #include "core/windows/ErrorReport.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Programs.h"
 #include "platform/widgets/Messages.h"
 
@@ -16,7 +17,7 @@ void OfferRepair()
     // The repair program keeps away from a database that is in use.
     ReleaseDatabase();
     if (!StartSiblingProgram("Shrinker"))
-        Refuse("The program Shrinker was not found in " + InstallFolder() +
+        Refuse("The program Shrinker was not found in " + ShownPath(InstallFolder()) +
                ". Please search the file in other drives or folders and run independently.");
     EndProgram();
 }

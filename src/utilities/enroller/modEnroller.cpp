@@ -1,6 +1,7 @@
 #include "utilities/enroller/modEnroller.h"
 
 #include "platform/system/Folders.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Programs.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Text.h"
@@ -82,7 +83,7 @@ void RegisterAgain(const QString& path)
     // Whatever stops the first step stops the second too, so only that one's result matters.
     RunRegistration({path, "/u", "/s"});
     if (const ExitCode code = RunRegistration({path, "/s"}); code != ExitCode::Done)
-        throw Failure(QString("%1 could not be registered.\n\n%2").arg(path, ReasonFor(code)));
+        throw Failure(QString("%1 could not be registered.\n\n%2").arg(ShownPath(path), ReasonFor(code)));
 }
 
 } // namespace duzo::utilities

@@ -1,6 +1,7 @@
 #include "utilities/shrinker/windows/frmShrinkMendTool.h"
 
 #include "platform/system/DataSources.h"
+#include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
 #include "utilities/shrinker/modCompactor.h"
 
@@ -42,7 +43,7 @@ void frmShrinkMendTool::cboTDS_Click()
 {
     const QFileInfo file(DataSourceFile(cboTDS->Text()));
     mDatabase = file.isFile() ? file.absoluteFilePath() : QString();
-    txtPath->SetText(file.isFile() ? file.dir().filePath(file.fileName().toUpper()) : QString());
+    txtPath->SetText(file.isFile() ? ShownPath(file.dir().filePath(file.fileName().toUpper())) : QString());
     cmdStart->setEnabled(file.isFile());
 }
 

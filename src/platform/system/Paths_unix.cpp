@@ -1,0 +1,12 @@
+#include "platform/system/Paths.h"
+
+#include <QDir>
+
+namespace duzo {
+
+QString FolderFromTyped(const QString& typed)
+{
+    return typed.isEmpty() ? QString() : QDir::cleanPath(QDir(typed).absolutePath());
+}
+
+} // namespace duzo
