@@ -72,7 +72,7 @@ TEST_F(Backups, TheCustomCopyAtExitGoesWhereTheQuestionSays)
     SwitchBackup(Custom, true);
     AnswerNext(No);
     EXPECT_THAT(ExitAt("2025-03-05 17:45:00"), IsEmpty());
-    EXPECT_EQ(LastQuestion(), "Do you want to back-up your database to " + archive + "?");
+    EXPECT_EQ(LastQuestion(), "Do you want to back-up your database to " + ShownPath(archive) + "?");
     AnswerNext(Yes);
     EXPECT_THAT(ExitAt("2025-03-05 17:45:00"), ElementsAre("DATA 05-MAR-25 17.45.MDB"));
 

@@ -2,6 +2,7 @@
 #include "core/Names.h"
 #include "maintenance/modRecalculation.h"
 #include "maintenance/windows/MaintenanceCommands.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Programs.h"
 
 namespace duzo::maintenance {
@@ -256,7 +257,7 @@ TEST_F(Commands, TheRegistrarIsStartedOrSaidToBeMissing)
     const Replacement missing =
         StartProgram.Replace([](const QString&, const QStringList&) { return false; });
     Menu("Functions", "Register Components");
-    EXPECT_EQ(ReadMessage(), "The Enroller cannot be found in " + InstallFolder() + " .");
+    EXPECT_EQ(ReadMessage(), "The Enroller cannot be found in " + ShownPath(InstallFolder()) + " .");
 }
 
 } // namespace

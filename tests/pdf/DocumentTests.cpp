@@ -164,7 +164,7 @@ TEST_F(PdfDocument, OpensInTheChosenReaderOrElseOnTheDesktop)
     pdf.PDFEndDoc();
     EXPECT_THAT(messages, ElementsAre("Generated PDF file - nbtPDF 1.0|PDF file generated."));
     EXPECT_THAT(startedPrograms,
-                ElementsAre(QStringList{"/opt/My Reader/read", path}, QStringList{"xdg-open", path}));
+                ElementsAre(QStringList{"/opt/My Reader/read", path}, QStringList{"open", path}));
     EXPECT_THAT(log, ElementsAre("PDFEndDoc() wsPathAdobe:(desktop) PDFGetFileName:" + path));
 }
 

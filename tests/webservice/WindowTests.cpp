@@ -128,7 +128,7 @@ TEST_F(Online, SendDocumentsListsTheNewestFirstAndOpensOrMailsOne)
     EXPECT_EQ(ReadMessage(), "Please select a document.");
 
     list.DoubleClick(1);
-    EXPECT_THAT(startedPrograms, ElementsAre(QStringList{"xdg-open", diary}));
+    EXPECT_THAT(startedPrograms, ElementsAre(QStringList{"open", diary}));
     RemoveFile(diary);
     documents.Click("cmdOpen");
     EXPECT_EQ(ReadMessage(), "That document is no longer there.");

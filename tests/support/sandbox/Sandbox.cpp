@@ -50,6 +50,11 @@ Sandbox::Sandbox()
         startedPrograms.push_back(QStringList{program} + arguments);
         return true;
     });
+    // Each system opens a document in its own way; none of them may reach the user's own programs.
+    mOpenDocument = OpenDocument.Replace([this](const QString& path) {
+        startedPrograms.push_back({"open", QFileInfo(path).absoluteFilePath()});
+        return true;
+    });
 }
 
 Sandbox::~Sandbox()

@@ -32,13 +32,15 @@ public:
         return name.isEmpty() ? mHome.path() : mHome.filePath(name);
     }
 
-    /// What would have been started: each program, followed by its arguments.
+    /// What would have been started: each program, followed by its arguments; a document opened with the
+    /// program that the system associates with it as "open" and its whole path.
     std::vector<QStringList> startedPrograms;
 
 private:
     QTemporaryDir mHome;
     std::map<QByteArray, QByteArray> mFormerEnvironment;
     Replacement mStartProgram;
+    Replacement mOpenDocument;
 };
 
 /// The fixture of tests that need a home but no database.
