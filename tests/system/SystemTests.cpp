@@ -7,6 +7,7 @@
 #include "platform/system/Summons.h"
 #include "platform/system/Volumes.h"
 #include "platform/values/Failure.h"
+#include "support/sandbox/FileRights.h"
 #include "support/sandbox/Sandbox.h"
 
 #include <QSysInfo>
@@ -66,23 +67,27 @@ TEST_F(System, AnIniFileKeepsWhatAPersonWroteInIt)
 
     EXPECT_EQ(ReadFile(file.Path()),
               "; note\n[Server]\nPassword = a=b;c,\\d\nName=y\n[Other]\n[New]\nKey=1\n");
-    if (!UnderWine()) {
-        EXPECT_EQ(ReadersOfFile(file.Path()), Readers::OwnerOnly);
-    }
+    EXPECT_EQ(ReadersOfFile(file.Path()), Readers::OwnerOnly);
 }
 
 TEST_F(System, AFileForItsOwnerAloneIsPrivateFromTheStart)
 {
     WriteFileSafely(Path("kj.ini"), "[XRV4NET]\n", Readers::OwnerOnly);
     WriteFileSafely(Path("k1.ini"), "[BACKUPS]\n");
-    EXPECT_EQ(ReadersOfFile(Path("k1.ini")), Readers::AsUsual);
-    if (UnderWine())
-        GTEST_SKIP() << "Wine keeps no access list of a file, but makes one of the file's mode";
-    // On Windows an access list for the current user alone, with nothing inherited from the folder.
     EXPECT_EQ(ReadersOfFile(Path("kj.ini")), Readers::OwnerOnly);
-    if (!OnWindows()) {
-        EXPECT_FALSE(QFile::permissions(Path("kj.ini")) & (QFile::ReadGroup | QFile::ReadOther));
-    }
+    EXPECT_EQ(ReadersOfFile(Path("k1.ini")), Readers::AsUsual);
+    EXPECT_FALSE(OthersHaveRights(Path("kj.ini")));
+    EXPECT_TRUE(OthersHaveRights(Path("k1.ini")));
+    ASSERT_TRUE(KeepToOwner(Path("k1.ini")));
+    EXPECT_EQ(ReadersOfFile(Path("k1.ini")), Readers::OwnerOnly);
+
+    if (UnderWine())
+        GTEST_SKIP()
+            << "Wine keeps a file's rights only as its Unix mode, and shows them as a list made of "
+               "that mode, with an entry for the system and no mark against inheritance; that nobody "
+               "else has a right to either file is checked above";
+    for (const char* file : {"kj.ini", "k1.ini"})
+        EXPECT_EQ(RightsOf(Path(file)), RightsOfAPrivateFile()) << file;
 }
 
 TEST_F(System, AFileThatAnotherProgramHoldsOpenIsReplacedOnlyOnceItIsLetGo)

@@ -3,10 +3,10 @@
 #include "Faults.h"
 #include "core/Globals.h"
 #include "platform/system/FileRights.h"
+#include "support/sandbox/FileRights.h"
 #include "support/sandbox/Sandbox.h"
 #include "webservice/ServerSettings.h"
 
-#include <QSettings>
 #include <QSysInfo>
 
 namespace duzo::webservice {
@@ -29,19 +29,15 @@ protected:
 
 TEST_F(ServerSession, TheSettingsFileBecomesPrivateAndWithoutItNothingIsCalled)
 {
-    // Windows is given rights for others by its folder, and Wine keeps no access list of a file at all.
-    const bool onWindows = QSysInfo::kernelType() == "winnt";
-    const bool underWine =
-        onWindows &&
-        !QSettings("HKEY_CURRENT_USER\\Software\\Wine", QSettings::NativeFormat).childGroups().isEmpty();
-    if (!onWindows) {
-        EXPECT_FALSE(OthersHaveRights(ServerSettingsFile()));
+    EXPECT_FALSE(OthersHaveRights(ServerSettingsFile()));
+    // Others may read it on Windows; elsewhere change it, which is a right all the same.
+    if (QSysInfo::kernelType() == "winnt")
+        MakeReadableByAll(ServerSettingsFile());
+    else
         QFile::setPermissions(ServerSettingsFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::WriteOther);
-    }
+    EXPECT_TRUE(OthersHaveRights(ServerSettingsFile()));
     EXPECT_TRUE(ConnectToServer());
-    if (!underWine) {
-        EXPECT_FALSE(OthersHaveRights(ServerSettingsFile()));
-    }
+    EXPECT_FALSE(OthersHaveRights(ServerSettingsFile()));
 
     QFile::remove(ServerSettingsFile());
     EXPECT_FALSE(ConnectToServer());

@@ -47,7 +47,7 @@ public:
     }
 
     /// Nothing when it could not be made.
-    ACL* List() { return mMade ? reinterpret_cast<ACL*>(mList.data()) : nullptr; }
+    SECURITY_DESCRIPTOR* Descriptor() { return mMade ? &mDescriptor : nullptr; }
 
     /// Nothing when it could not be made.
     SECURITY_ATTRIBUTES* Attributes()
@@ -105,19 +105,26 @@ Readers ReadersOfFile(const QString& path)
                               &list, nullptr, &descriptor) != ERROR_SUCCESS)
         return Readers::AsUsual;
 
-    // Private: nothing inherited from the folder, and no right for anybody but the current user.
-    SECURITY_DESCRIPTOR_CONTROL control = 0;
-    DWORD revision = 0;
+    // Private: no right for anybody but the current user and the system itself, and none of it inherited
+    // from the folder, whose rights may change. Asked of the entries rather than of the list's mark against
+    // inheritance, which Wine does not keep.
     const std::vector<BYTE> user = CurrentUser();
-    bool isPrivate = list && !user.empty() && GetSecurityDescriptorControl(descriptor, &control, &revision) &&
-                     (control & SE_DACL_PROTECTED);
+    BYTE system[SECURITY_MAX_SID_SIZE];
+    DWORD systemSize = sizeof system;
+    bool isPrivate =
+        list && !user.empty() && CreateWellKnownSid(WinLocalSystemSid, nullptr, system, &systemSize);
     for (DWORD index = 0; isPrivate && index < list->AceCount; ++index) {
         void* entry = nullptr;
         if (!GetAce(list, index, &entry)) {
             isPrivate = false;
-        } else if (static_cast<const ACE_HEADER*>(entry)->AceType == ACCESS_ALLOWED_ACE_TYPE) {
-            auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
-            isPrivate = EqualSid(reinterpret_cast<PSID>(&allowed->SidStart), const_cast<BYTE*>(user.data()));
+            continue;
+        }
+        const auto* header = static_cast<const ACE_HEADER*>(entry);
+        if (header->AceFlags & INHERITED_ACE) {
+            isPrivate = false;
+        } else if (header->AceType == ACCESS_ALLOWED_ACE_TYPE) {
+            const PSID grantee = &static_cast<ACCESS_ALLOWED_ACE*>(entry)->SidStart;
+            isPrivate = EqualSid(grantee, const_cast<BYTE*>(user.data())) || EqualSid(grantee, system);
         }
     }
     LocalFree(descriptor);
@@ -132,12 +139,12 @@ bool OthersHaveRights(const QString& path)
 
 bool KeepToOwner(const QString& path)
 {
+    // The descriptor itself is marked against inheritance. SetNamedSecurityInfoW would merge the folder's
+    // rights into the list all the same under Wine, and still report success.
     OwnerOnlyDescriptor descriptor;
-    std::wstring name = QDir::toNativeSeparators(path).toStdWString();
-    return descriptor.List() &&
-           SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT,
-                                 DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
-                                 nullptr, descriptor.List(), nullptr) == ERROR_SUCCESS;
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    return descriptor.Descriptor() &&
+           SetFileSecurityW(name.c_str(), DACL_SECURITY_INFORMATION, descriptor.Descriptor());
 }
 
 } // namespace duzo

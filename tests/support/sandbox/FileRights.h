@@ -1,37 +1,45 @@
 #pragma once
 
-#include <QFile>
+#include "platform/system/FileRights.h"
 
-#include <sys/stat.h>
+#include <QString>
 
 namespace duzo {
 
-/// While it lives, a new file is readable by everybody unless it is made otherwise, as on most machines.
+/// While it lives, a new file is readable by everybody unless it is made otherwise, as on most machines. On
+/// Windows a new file takes its folder's rights, as it always does.
 class UsualFileRights {
 public:
-    UsualFileRights() : mFormer(umask(022)) {}
-    ~UsualFileRights() { umask(mFormer); }
+    UsualFileRights();
+    ~UsualFileRights();
     UsualFileRights(const UsualFileRights&) = delete;
     UsualFileRights& operator=(const UsualFileRights&) = delete;
 
 private:
-    decltype(umask(0)) mFormer;
+    unsigned mFormer = 0;
 };
 
+/// Takes every right to the file from everybody but its owner, as the program does.
 inline void MakePrivate(const QString& path)
 {
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    KeepToOwner(path);
 }
 
-inline void MakeReadableByAll(const QString& path)
-{
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-}
+/// Everybody may read it, and its owner change it.
+void MakeReadableByAll(const QString& path);
 
-/// Neither its group nor anybody else may read it.
+/// Whether the program takes the file for private, as the system's own rights show it.
 inline bool IsPrivate(const QString& path)
 {
-    return QFile::exists(path) && !(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+    return ReadersOfFile(path) == Readers::OwnerOnly;
 }
+
+/// The file's rights as the system's own tools show them: on Windows its access list, in the system's
+/// notation for one; elsewhere its mode, as in "rw-r--r--".
+QString RightsOf(const QString& path);
+
+/// What RightsOf shows of a private file: on Windows a list that grants the current user alone, protected
+/// from the folder's rights.
+QString RightsOfAPrivateFile();
 
 } // namespace duzo
