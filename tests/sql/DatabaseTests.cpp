@@ -6,6 +6,7 @@
 #include "support/sandbox/Sandbox.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QSysInfo>
 
@@ -191,6 +192,29 @@ TEST_F(Databases, ACopyIsAsPrivateAsItsSourceOrAsTheFileItReplaces)
                 << road << ", from a private source: " << isSourcePrivate;
         }
     }
+}
+
+TEST_F(Databases, AFolderOfAnyLettersHoldsTheDatabaseItsLockAndItsCopies)
+{
+    // Letters outside Windows' 8-bit code page, in which no name could be given to the engine.
+    const QString folder = Path("Ωμέγα Пётр 東京");
+    EnsureFolder(folder);
+    const QString file = folder + "/Ngô.db";
+    {
+        Database made(file, Database::Mode::Create);
+        made.Execute("CREATE TABLE Clients AS SELECT 'Ng' AS Name");
+    }
+    const auto lock = DatabaseLock::TryAcquire(file);
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(DatabaseLock::TryAcquire(file));
+    CopyDatabaseFile(file, folder + "/copy.db");
+    CompactDatabaseFile(file, folder + "/compacted.db");
+    for (const QString& name : {file, folder + "/copy.db", folder + "/compacted.db"})
+        EXPECT_EQ(
+            Database(name, Database::Mode::ReadOnly).Execute("SELECT Name FROM Clients").Scalar().Text(),
+            "Ng");
+    EXPECT_THAT(QDir(folder).entryList(QDir::Files, QDir::Name),
+                testing::IsSupersetOf<QString>({"Ngô.db", "copy.db", "compacted.db"}));
 }
 
 TEST_F(Databases, TheLockHasOneHolderByWhateverPath)

@@ -1,6 +1,5 @@
 #include "platform/sql/Database.h"
 
-#include <QFile>
 #include <QScopeGuard>
 
 #include <sqlite3.h>
@@ -164,9 +163,10 @@ struct Database::Cache {
 
 Database::Database(const QString& path, Mode mode) : mCache(std::make_unique<Cache>())
 {
-    // Setting "synchronous" reads the file, so one that is no database is refused here.
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &mHandle, OpenFlags(mode), nullptr) !=
-            SQLITE_OK ||
+    // Setting "synchronous" reads the file, so one that is no database is refused here. The engine takes a
+    // name in UTF-8 on every system, where Windows' own 8-bit names would lose the letters outside its code
+    // page.
+    if (sqlite3_open_v2(path.toUtf8().constData(), &mHandle, OpenFlags(mode), nullptr) != SQLITE_OK ||
         sqlite3_busy_timeout(mHandle, kBusyTimeoutMs) != SQLITE_OK ||
         sqlite3_exec(mHandle,
                      "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000; PRAGMA temp_store = MEMORY",
