@@ -8,6 +8,7 @@
 #include "platform/system/Volumes.h"
 #include "platform/values/Formats.h"
 #include "support/sandbox/FileRights.h"
+#include "support/sandbox/Links.h"
 
 namespace duzo::maintenance {
 namespace {
@@ -301,7 +302,7 @@ TEST_F(Backups, NoNameReachesTheLiveDatabase)
     AddClient("Ng");
     const QString rows = RowsOf(gDatabasePath);
     EnsureFolder(Path("other"));
-    QFile::link(gDatabaseFolder, Path("other/Archive"));
+    const FolderLink otherName(gDatabaseFolder, Path("other/Archive"));
 
     const auto tryNames = [&](const Window& window) {
         for (const QString& name : QStringList{"", "../DATA", "..\\DATA", QString(252, u'x')}) {

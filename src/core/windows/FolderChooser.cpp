@@ -2,10 +2,10 @@
 
 #include "core/BackupSettings.h"
 #include "core/Globals.h"
+#include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
 #include "platform/widgets/Messages.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
@@ -48,7 +48,8 @@ void FolderChooser::Folder_Change()
     if (mPlacing)
         return;
     StartAt(Path()); // the folder may lie on another volume
-    if (mWarning == Warning::AtDatabaseFolder && QDir(Path()) == QDir(gDatabaseFolder))
+    // By whatever name: a link, a junction, or on Windows other letters.
+    if (mWarning == Warning::AtDatabaseFolder && IsSameFile(Path(), gDatabaseFolder))
         Refuse("WARNING: This is the folder of your main database.\n\nPlease select a different folder.");
     try {
         SaveCustomBackupFolder(Path(), Drive->Drive());
