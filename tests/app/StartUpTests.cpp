@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace duzo {
@@ -90,7 +91,9 @@ TEST_F(StartUp, AFailureNamesTheLastCompletedStep)
     ExecuteSQL("CREATE TRIGGER Jam BEFORE UPDATE ON infSystem BEGIN SELECT RAISE(ABORT, 'Jammed'); END");
     Launch();
     EXPECT_TRUE(HasEnded());
-    EXPECT_THAT(ReadMessage().toStdString(), testing::ContainsRegex("Jammed\n\nLast completed step: [A-Z]"));
+    const QString message = ReadMessage();
+    EXPECT_TRUE(message.contains(QRegularExpression("Jammed\n\nLast completed step: [A-Z]")))
+        << message.toStdString();
 }
 
 TEST_F(StartUp, TheProgramEndsOnlyOnYes)

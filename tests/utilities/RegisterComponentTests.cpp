@@ -6,6 +6,8 @@
 #include "platform/values/Failure.h"
 #include "support/sandbox/Sandbox.h"
 
+#include <QDir>
+#include <QLibrary>
 #include <QLibraryInfo>
 
 namespace duzo::controls {
@@ -45,8 +47,12 @@ TEST_F(RegisterCommand, RefusesWhatIsNoComponent)
 {
     WriteFileSafely(Path("notes.ocx"), "Not a library");
     WriteFileSafely(Path("cut.ocx"), ReadFile(InstallFolder() + "/droplist.ocx").left(2000));
-    const QString otherPlugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqoffscreen.so";
-    ASSERT_TRUE(QFile::exists(otherPlugin));
+    // A library that is a plugin, but of Qt's own.
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+    const QStringList offscreen = platforms.entryList({"*qoffscreen.*"}, QDir::Files);
+    ASSERT_EQ(offscreen.size(), 1) << offscreen.join(", ").toStdString();
+    const QString otherPlugin = platforms.filePath(offscreen.front());
+    ASSERT_TRUE(QLibrary::isLibrary(otherPlugin));
 
     for (const QString& file : {Path("notes.ocx"), Path("cut.ocx"), Path("gone.ocx"), Path(), otherPlugin}) {
         const ProgramResult result = Run({file});

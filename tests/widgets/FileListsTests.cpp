@@ -2,6 +2,7 @@
 #include "platform/widgets/FileLists.h"
 #include "support/sandbox/Sandbox.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace duzo {
@@ -81,10 +82,11 @@ TEST_F(FileLists, APathLiesOnTheDeepestVolumeThatHoldsIt)
     EXPECT_EQ(VolumeRootOf("/media/stick2/Archive/", volumes), "/media/stick2");
     EXPECT_EQ(VolumeRootOf("/media/sticky", volumes), "/");
 
+    // The system's own root: "/", or on Windows the drive that holds the system.
     DriveList drives(nullptr, "Drive");
-    drives.SetDrive("/");
-    EXPECT_EQ(drives.Drive(), "/");
-    EXPECT_EQ(drives.currentData(), "/");
+    drives.SetDrive(QDir::rootPath());
+    EXPECT_EQ(drives.Drive(), QDir::rootPath());
+    EXPECT_EQ(drives.currentData(), QDir::rootPath());
 }
 
 } // namespace
