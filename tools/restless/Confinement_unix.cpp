@@ -10,7 +10,7 @@
 
 namespace duzo::restless {
 
-void ConfineProcessTo(const QString& folder)
+QString ConfineProcessTo(const QString& folder)
 {
     constexpr auto kWriting = LANDLOCK_ACCESS_FS_WRITE_FILE | LANDLOCK_ACCESS_FS_MAKE_REG |
                               LANDLOCK_ACCESS_FS_MAKE_DIR | LANDLOCK_ACCESS_FS_MAKE_SYM |
@@ -18,7 +18,7 @@ void ConfineProcessTo(const QString& folder)
     const landlock_ruleset_attr refused{.handled_access_fs = kWriting | LANDLOCK_ACCESS_FS_EXECUTE};
     const auto rules = static_cast<int>(syscall(SYS_landlock_create_ruleset, &refused, sizeof refused, 0));
     if (rules < 0)
-        return;
+        return "the kernel has no Landlock";
 
     const int place = open(QFile::encodeName(folder).constData(), O_PATH | O_CLOEXEC);
     const landlock_path_beneath_attr allowed{.allowed_access = kWriting, .parent_fd = place};
@@ -27,6 +27,7 @@ void ConfineProcessTo(const QString& folder)
         qFatal("The process could not be confined: %s", qPrintable(qt_error_string(errno)));
     close(place);
     close(rules);
+    return {};
 }
 
 } // namespace duzo::restless

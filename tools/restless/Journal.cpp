@@ -33,6 +33,11 @@ void NoteCommand(const QString& name)
     WriteLine(kCommandMark + name);
 }
 
+void NoteUnconfined(const QString& why)
+{
+    WriteLine(kUnconfinedMark + why);
+}
+
 void ReportFault(const QString& what)
 {
     WriteLine("FAULT: " + what.left(600));

@@ -9,6 +9,7 @@ namespace duzo::restless {
 inline constexpr auto kStepMark = "step ";
 inline constexpr auto kWindowMark = "  shows ";
 inline constexpr auto kCommandMark = "  runs ";
+inline constexpr auto kUnconfinedMark = "unconfined: ";
 
 /// Called before the step is taken.
 void NoteStep(const QString& what);
@@ -16,6 +17,8 @@ void NoteStep(const QString& what);
 void Note(const QString& what);
 void NoteWindow(const QString& name);
 void NoteCommand(const QString& name);
+/// Why the system does not hold the round to its folder, and keep it from starting programs.
+void NoteUnconfined(const QString& why);
 
 /// Ends the round, and its process, as failed.
 [[noreturn]] void ReportFault(const QString& what);

@@ -100,6 +100,9 @@ public:
     {
         PrintReach("Windows", QString(WINDOW_NAMES).split(u' '), mWindows);
         PrintReach("Menu items", NamesOfCommands(Menus()), mCommands);
+        for (const QString& why : mUnconfined)
+            Print("Not confined by the system, since " + why +
+                  ": only the rounds' own care kept them to their folder and from starting programs.");
         Print(QString("%1 steps in %2 s; failed rounds: %3").arg(mSteps).arg(seconds).arg(mFailedRounds));
     }
 
@@ -114,11 +117,14 @@ private:
             mWindows << line.section(u' ', -1);
         else if (line.startsWith(kCommandMark))
             mCommands << line.section(u' ', -1);
+        else if (line.startsWith(kUnconfinedMark))
+            mUnconfined << line.mid(QString(kUnconfinedMark).size());
     }
 
     std::mutex mMutex;
     QSet<QString> mWindows;
     QSet<QString> mCommands;
+    QSet<QString> mUnconfined;
     int mSteps = 0;
     int mFailedRounds = 0;
 };

@@ -1,6 +1,7 @@
 // restless [--steps N] [--seed N] [--round-steps N] [--jobs N] [--verbose]: see Tour.h.
 
 #include "Confinement.h"
+#include "Journal.h"
 #include "Round.h"
 #include "Tour.h"
 #include "support/sandbox/Sandbox.h"
@@ -39,7 +40,8 @@ int main(int argc, char** argv)
     if (!commandLine.isSet(here))
         return MakeTour(plan) ? EXIT_SUCCESS : EXIT_FAILURE;
 
-    ConfineProcessTo(QDir::tempPath());
+    if (const QString unconfined = ConfineProcessTo(QDir::tempPath()); !unconfined.isEmpty())
+        NoteUnconfined(unconfined);
     PlayRound(plan.firstSeed, plan.steps);
     return EXIT_SUCCESS;
 }
