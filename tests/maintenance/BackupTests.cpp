@@ -81,7 +81,7 @@ TEST_F(Backups, TheCustomCopyAtExitGoesWhereTheQuestionSays)
     SaveCustomBackupFolder(Path("stick/"), "/");
     AnswerNext(Yes);
     EXPECT_THAT(ExitAt("2025-03-05 17:46:00"), ElementsAre("Data1Wed.mdb"));
-    EXPECT_THAT(ReadMessage(), Says("(" + Path("stick") + ") for backup doesn't exist"));
+    EXPECT_THAT(ReadMessage(), Says("(" + ShownPath(Path("stick")) + ") for backup doesn't exist"));
 
     EnsureFolder(Path("stick"));
     AnswerNext(Yes);

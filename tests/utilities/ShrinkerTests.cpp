@@ -1,5 +1,6 @@
 #include "platform/system/DataSources.h"
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 #include "support/driver/Driver.h"
 #include "support/faults/FileFaults.h"
 #include "support/sandbox/FileRights.h"
@@ -46,7 +47,7 @@ TEST_F(Shrinker, CompactsTheDatabaseLastOpenedAndOverwritesNoBackup)
     MakePrivate(database);
     const QByteArray before = ReadFile(database);
     SetClock(Moment("2025-03-03 14:05:00"));
-    EXPECT_EQ(window.Text("txtPath"), Path("Shop/MINE.MDB"));
+    EXPECT_EQ(window.Text("txtPath"), ShownPath(Path("Shop/MINE.MDB")));
     EXPECT_EQ(Start(), "Done.");
     EXPECT_EQ(Start(), "Done.");
 

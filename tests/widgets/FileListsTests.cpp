@@ -77,16 +77,18 @@ TEST_F(FileLists, FilesMatchInAnyCaseAndNoneIsChosenAtFirst)
 
 TEST_F(FileLists, APathLiesOnTheDeepestVolumeThatHoldsIt)
 {
-    const std::vector<Volume> volumes{{"/"}, {"/media/stick"}, {"/media/stick2"}};
-    EXPECT_EQ(VolumeRootOf("/media/stick", volumes), "/media/stick");
-    EXPECT_EQ(VolumeRootOf("/media/stick2/Archive/", volumes), "/media/stick2");
-    EXPECT_EQ(VolumeRootOf("/media/sticky", volumes), "/");
+    // The system's own root: "/", or on Windows the drive that holds the system, in whose folders Windows
+    // too can mount volumes.
+    const QString root = QDir::rootPath();
+    const std::vector<Volume> volumes{{root}, {root + "media/stick"}, {root + "media/stick2"}};
+    EXPECT_EQ(VolumeRootOf(root + "media/stick", volumes), root + "media/stick");
+    EXPECT_EQ(VolumeRootOf(root + "media/stick2/Archive/", volumes), root + "media/stick2");
+    EXPECT_EQ(VolumeRootOf(root + "media/sticky", volumes), root);
 
-    // The system's own root: "/", or on Windows the drive that holds the system.
     DriveList drives(nullptr, "Drive");
-    drives.SetDrive(QDir::rootPath());
-    EXPECT_EQ(drives.Drive(), QDir::rootPath());
-    EXPECT_EQ(drives.currentData(), QDir::rootPath());
+    drives.SetDrive(root);
+    EXPECT_EQ(drives.Drive(), root);
+    EXPECT_EQ(drives.currentData(), root);
 }
 
 } // namespace
