@@ -32,8 +32,6 @@ class Mailing : public BookTest {
 protected:
     Mailing()
     {
-        // Where the stand-in for a mail client on Windows writes down what Simple MAPI gives it.
-        qputenv("DUZO_STANDIN_MAIL_RECORD", QFile::encodeName(QDir::toNativeSeparators(mailRecord)));
         gFSECode = "HILL1";
         server.WriteSettingsFile(ServerSettingsFile());
         ConnectToServer();
@@ -42,7 +40,6 @@ protected:
     ~Mailing() override
     {
         gKWS->ForgetSession();
-        qunsetenv("DUZO_STANDIN_MAIL_RECORD");
         qunsetenv("DUZO_STANDIN_MAIL_ANSWER");
     }
 
@@ -50,8 +47,8 @@ protected:
     std::vector<QJsonObject> GivenToMailClient() const
     {
         std::vector<QJsonObject> messages;
-        if (QFileInfo::exists(mailRecord)) {
-            for (const QByteArray& line : ReadFile(mailRecord).split('\n')) {
+        if (QFileInfo::exists(MailClientRecord())) {
+            for (const QByteArray& line : ReadFile(MailClientRecord()).split('\n')) {
                 if (!line.isEmpty())
                     messages.push_back(QJsonDocument::fromJson(line).object());
             }
@@ -70,7 +67,6 @@ protected:
                 "--help\r\nBcc: x@example.com \\n&attach=/etc/passwd", "Dear Pat,\n1 + 1 & 'more'", file};
     }
 
-    const QString mailRecord = Path("mail.json");
     StandInServer server;
 };
 

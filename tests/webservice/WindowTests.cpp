@@ -177,7 +177,7 @@ TEST_F(Online, MailingAReportSaysWhatCameOfIt)
     server.Stop();
     ConnectToServer();
     EXPECT_EQ(mail("cmdOK"), Result(EmailOutcome::NoServer, kNoConnectionMessage));
-    EXPECT_EQ(startedPrograms.size(), 1);
+    EXPECT_EQ(MessagesForMailClient(), 1);
     EXPECT_EQ(server.Requests("KestrosDuzo/Send_Email").size(), 2);
 }
 

@@ -5,6 +5,8 @@
 #include "platform/values/Formats.h"
 #include "support/sandbox/OwnSettings.h"
 
+#include <QDir>
+
 namespace duzo {
 
 QDate Day(const QString& text)
@@ -39,6 +41,7 @@ Sandbox::Sandbox()
         {"XDG_CONFIG_HOME", Path("config")},
         {"XDG_DATA_HOME", Path("data")},
         {"DUZO_SETTINGS_KEY", OwnSettingsName(Path())},
+        {"DUZO_STANDIN_MAIL_RECORD", QDir::toNativeSeparators(MailClientRecord())},
     };
     for (const auto& [name, value] : environment) {
         mFormerEnvironment[name] = qgetenv(name);

@@ -18,7 +18,8 @@ DateTime Moment(const QString& text);
 void PrepareHeadlessProcess();
 
 /// A world of its own, for as long as it lives: an empty home with the program folder and the settings,
-/// Australian formats, the clock stopped on Wednesday 12 March 2025 at 10:30, and no other program started.
+/// Australian formats, the clock stopped on Wednesday 12 March 2025 at 10:30, and no other program started
+/// and no document opened.
 class Sandbox {
 public:
     Sandbox();
@@ -35,6 +36,11 @@ public:
     /// What would have been started: each program, followed by its arguments; a document opened with the
     /// program that the system associates with it as "open" and its whole path.
     std::vector<QStringList> startedPrograms;
+    /// How many messages the user's mail client was given: on Linux each start of xdg-email, on Windows each
+    /// one that the stand-in mail client wrote down in MailClientRecord().
+    std::size_t MessagesForMailClient() const;
+    /// Where the tests' stand-in mail client on Windows writes down what it is given, a line of JSON each.
+    QString MailClientRecord() const { return Path("mail-client.json"); }
 
 private:
     QTemporaryDir mHome;
