@@ -6,6 +6,7 @@
 #include "support/sandbox/HostPrograms.h"
 #include "support/sandbox/Sandbox.h"
 
+#include <QRegularExpression>
 #include <QSslKey>
 
 namespace duzo::webservice {
@@ -132,7 +133,9 @@ TEST_F(WebClient, TheLogHasOneLineAnEntryAndNoSecrets)
                       {{"FileName", "DATA.MDB"}, {"FileContent", QByteArray(900, 'Q')}});
 
     const std::string log = ReadFile(Path("Log.txt")).toStdString();
-    EXPECT_THAT(log, testing::ContainsRegex("^2025\\.03\\.12 10:30:00 [0-9.]+ two lines\n"));
+    // Lines end as text lines do on the system, with CR LF on Windows.
+    const QRegularExpression firstLine(R"(\A2025\.03\.12 10:30:00 [0-9.]+ two lines\r?\n)");
+    EXPECT_TRUE(firstLine.match(QString::fromStdString(log)).hasMatch()) << log;
     EXPECT_THAT(log,
                 AllOf(HasSubstr("User_Name=sam"), HasSubstr("FileName=DATA.MDB, FileContent=(900 bytes)")));
     EXPECT_THAT(log, Not(HasSubstr(StandInServer::kPassword)));
