@@ -93,6 +93,10 @@ TEST_F(WebClient, EveryFaultOfTheServerIsAClearFailure)
 
 TEST_F(WebClient, ACertificateThatDoesNotVerifyIsRefused)
 {
+    if (UnderWine())
+        GTEST_SKIP()
+            << "Wine's certificate store cannot find the chain of a server's own certificate, so the "
+               "stand-in server cannot speak TLS there; the refusal is tested on Linux";
     const QByteArray pem =
         RunHostProgram("openssl",
                        {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "-", "-subj",

@@ -16,12 +16,20 @@ namespace {
 constexpr int kOutlasted = 124;
 constexpr int kNotFound = 127;
 
+using Translate = char*(CDECL*)(const wchar_t*);
+
+/// Wine's own function that gives the host's path of a path; none outside Wine.
+Translate HostPathFunction()
+{
+    static const auto translate = reinterpret_cast<Translate>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    return translate;
+}
+
 /// The path on the host of a path in Wine; empty outside Wine.
 QString HostPath(const QString& path)
 {
-    using Translate = char*(CDECL*)(const wchar_t*);
-    static const auto translate = reinterpret_cast<Translate>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    const Translate translate = HostPathFunction();
     if (!translate)
         return {};
     char* translated = translate(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()));
@@ -47,6 +55,11 @@ QString ArgumentForHost(const QString& argument)
 }
 
 } // namespace
+
+bool UnderWine()
+{
+    return HostPathFunction() != nullptr;
+}
 
 // A Windows process under Wine can start a program of the host but not wait for it or read its output, so a
 // shell runs it with its output sent to files, and writes its exit code last.
