@@ -5,10 +5,10 @@
 #include "platform/system/Folders.h"
 #include "platform/system/Summons.h"
 #include "support/harness/Harness.h"
+#include "support/sandbox/Patterns.h"
 
 #include <QClipboard>
 #include <QMainWindow>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace duzo {
@@ -91,9 +91,7 @@ TEST_F(StartUp, AFailureNamesTheLastCompletedStep)
     ExecuteSQL("CREATE TRIGGER Jam BEFORE UPDATE ON infSystem BEGIN SELECT RAISE(ABORT, 'Jammed'); END");
     Launch();
     EXPECT_TRUE(HasEnded());
-    const QString message = ReadMessage();
-    EXPECT_TRUE(message.contains(QRegularExpression("Jammed\n\nLast completed step: [A-Z]")))
-        << message.toStdString();
+    EXPECT_THAT(ReadMessage(), ContainsPattern("Jammed\n\nLast completed step: [A-Z]"));
 }
 
 TEST_F(StartUp, TheProgramEndsOnlyOnYes)

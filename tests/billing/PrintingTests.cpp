@@ -4,6 +4,7 @@
 #include "standin/StandInServer.h"
 #include "support/documents/Previews.h"
 #include "support/harness/Harness.h"
+#include "support/sandbox/Patterns.h"
 #include "webservice/modServer.h"
 
 #include <QMainWindow>
@@ -12,7 +13,6 @@ namespace duzo::billing {
 namespace {
 
 using testing::AllOf;
-using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -91,14 +91,14 @@ TEST_F(Printing, TheReportsFollowTheirCriteria)
     ExecuteSQL("UPDATE Clients SET Account_Balance = 0");
 
     const Window invoices = Menu("Reports", "Invoice list");
-    EXPECT_THAT(ReadReport(invoices.Click("cmdOK")), ContainsRegex("Amos.*Ng"));
-    EXPECT_THAT(ReadReport(invoices.Click("optInvoiceNo").Click("cmdOK")), ContainsRegex("Ng.*Amos"));
+    EXPECT_THAT(ReadReport(invoices.Click("cmdOK")), ContainsPattern("Amos.*Ng"));
+    EXPECT_THAT(ReadReport(invoices.Click("optInvoiceNo").Click("cmdOK")), ContainsPattern("Ng.*Amos"));
     EXPECT_THAT(ReadReport(invoices.EnterDate("dtStartDate", "2025-03-05").Click("cmdOK")),
                 Not(HasSubstr("Amos")));
 
     const Window debtors = Menu("Reports", "Debtors/Creditors");
     EXPECT_THAT(ReadReport(debtors.Click("optAmountOwing").Click("cmdPrint")),
-                ContainsRegex("Ng.*55.00.*Amos"));
+                ContainsPattern("Ng.*55.00.*Amos"));
     EXPECT_TRUE(Menu("Reports", "Debtors/Creditors").IsTicked("optAmountOwing"));
 }
 

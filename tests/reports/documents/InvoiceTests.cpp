@@ -1,6 +1,7 @@
 #include "DocumentTest.h"
 
 #include "platform/values/Formats.h"
+#include "support/sandbox/Patterns.h"
 
 namespace duzo::reports {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(InvoiceDocuments, CarryTheStoredLinesAndTotalsOfEverySiteWhateverItsName)
     }
     EXPECT_THAT(Files(), testing::Each(testing::ResultOf(
                              [](const QString& file) { return file.toLower().toStdString(); },
-                             testing::MatchesRegex(R"(invoice - ng 10-30-00 am\.pdf(\.rtf)?)"))));
+                             ContainsPattern(R"(^invoice - ng 10-30-00 am\.pdf(\.rtf)?$)"))));
 }
 
 TEST_F(InvoiceDocuments, AddUnpaidJobsToTheTotalAndAskForTheBalanceWhereTheClientWantsThat)
