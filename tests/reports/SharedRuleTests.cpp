@@ -14,12 +14,13 @@ namespace {
 
 TEST_F(ReportTest, TheLogoReachesTheFileAsAFieldThatItsNameCannotBreak)
 {
-    ImportPicture(report.document, R"(/Files/a\b}.jpg)");
+    // Backslashes, which are Windows' own separators and elsewhere letters of a name, stay as they are.
+    ImportPicture(report.document, R"(\Files\a\b}.jpg)");
 
     EXPECT_TRUE(
         ToRtf(report.document)
             .contains(
-                R"({\field{\*\fldinst { INCLUDEPICTURE "/Files/a\\\\b\}.jpg" \\* MERGEFORMATINET \\d }}})"));
+                R"({\field{\*\fldinst { INCLUDEPICTURE "\\\\Files\\\\a\\\\b\}.jpg" \\* MERGEFORMATINET \\d }}})"));
 }
 
 TEST_F(ReportTest, APictureFileGoesBelowAnEndedTableAndAMissingOneDrawsNothing)
