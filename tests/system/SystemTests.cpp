@@ -165,6 +165,24 @@ TEST_F(System, TheDrivesAreThoseThatTheSystemReports)
     EXPECT_EQ(VolumeRootOf("//office/share/Backups/data.mdb", volumes), "//office/share/");
 }
 
+TEST_F(System, AFloppyDriveAndANetworkDriveAreListedAsWhatTheyAre)
+{
+    if (!OnWindows())
+        GTEST_SKIP() << "Linux has no drive letters; a volume unplugged since it was listed is tried by the "
+                        "backup windows' tests";
+    const std::vector<Volume> volumes = MountedVolumes();
+    const auto listed = [&volumes](const QString& root) {
+        return std::ranges::find(volumes, root, &Volume::root) != volumes.end();
+    };
+    // Wine shows the root of every drive that it maps, so a drive without its disk is tried as an unplugged
+    // volume by the backup windows' tests.
+    ASSERT_TRUE(listed("A:/")) << "The tests' Wine prefix has a floppy drive A: and a network drive N:";
+    EXPECT_EQ(KindOfDrive("A:/"), DriveKind::Removable);
+    ASSERT_TRUE(listed("N:/"));
+    EXPECT_EQ(KindOfDrive("N:/"), DriveKind::Network);
+    EXPECT_EQ(VolumeRootOf("n:/Backups/DATA.MDB", volumes), "N:/");
+}
+
 TEST_F(System, AProgramGetsItsArgumentsAsTheyAreAndIsStoppedWhenItHangs)
 {
     EXPECT_THROW(RunProgram(Path("missing"), {}, 30s), Failure);
