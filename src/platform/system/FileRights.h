@@ -13,7 +13,8 @@ enum class Readers { AsUsual, OwnerOnly };
 /// Gives why it cannot, or nothing when it has.
 [[nodiscard]] QString OpenNewFile(QFile& file, Readers readers);
 
-/// Whether only its owner may read the file. A file that is not there reads as usual.
+/// Whether only its owner may read the file. A file that is not there reads as usual. On Windows an entry for
+/// the system itself is no reader, for Wine gives one to every file.
 Readers ReadersOfFile(const QString& path);
 
 /// Whether anybody but its owner has any right to the file, to read it, change it or run it.
