@@ -90,8 +90,9 @@ ProgramResult RunHostProgram(const QString& program, const QStringList& argument
     if (!CreateProcessW(L"Z:\\bin\\sh", commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
                         nullptr, nullptr, &startup, &started))
         throw Failure("The program " + program + " could not be started: " + qt_error_string(GetLastError()));
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
+    // Wine hands a program of the host to the host, and leaves what it gives back as the new process and its
+    // thread unset: closing those would close handles of this process that happen to have the same numbers,
+    // such as a file being written or a face being read.
 
     QFile code(folder.filePath("code"));
     const auto giveUp = std::chrono::steady_clock::now() + limit + std::chrono::seconds(10);
