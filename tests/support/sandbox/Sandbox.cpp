@@ -4,6 +4,7 @@
 #include "platform/system/Programs.h"
 #include "platform/values/Formats.h"
 #include "support/sandbox/OwnSettings.h"
+#include "support/sandbox/SystemFaces.h"
 
 #include <QDir>
 
@@ -25,6 +26,7 @@ void PrepareHeadlessProcess()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_FILE);
     qputenv("LC_ALL", "C.UTF-8");
+    OfferSystemFaces();
     // The offscreen platform remarks on everything that only a window manager can do.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
         if (!text.startsWith("This plugin does not support") && !text.contains("XDG_RUNTIME_DIR"))
