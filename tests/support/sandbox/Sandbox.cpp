@@ -25,7 +25,10 @@ DateTime Moment(const QString& text)
 void PrepareHeadlessProcess()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_FILE);
+    // No locale, which the formats take for Australian English, in every part of the process: the controls'
+    // libraries keep formats of their own. Qt on Windows takes the locale's name from LANG.
     qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANG", "C");
     OfferSystemFaces();
     // The offscreen platform remarks on everything that only a window manager can do.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
