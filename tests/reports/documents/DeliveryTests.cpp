@@ -1,5 +1,6 @@
 #include "DocumentTest.h"
 
+#include "platform/system/Paths.h"
 #include "platform/system/Programs.h"
 #include "standin/StandInServer.h"
 #include "support/documents/Previews.h"
@@ -38,9 +39,9 @@ TEST_F(DocumentDelivery, AMissingLogoIsReportedOnceARunAndALargeOneIsScaledDown)
     gDivisionName = "Mowing";
     for (const Command& command : {Invoices(), Statements(), Reminders()}) {
         EXPECT_EQ(Previewed(command).PageCount(), 2);
-        EXPECT_EQ(warning.count("/Files/Mowing.jpg"), 1);
+        EXPECT_EQ(warning.count(ShownPath("/Files/Mowing.jpg")), 1);
         Written(command);
-        EXPECT_EQ(warning.count("/Files/Mowing.jpg"), 1);
+        EXPECT_EQ(warning.count(ShownPath("/Files/Mowing.jpg")), 1);
     }
 
     QImage logo(3000, 1500, QImage::Format_RGB32);
@@ -51,9 +52,10 @@ TEST_F(DocumentDelivery, AMissingLogoIsReportedOnceARunAndALargeOneIsScaledDown)
     const Document document = Previewed(Invoices());
     EXPECT_LT(document.Pages().at(1).pictures.at(0).area.right(),
               document.Pages()[1].texts.front().start.x());
-    // The client who is sent the exported file has only the copy in it.
+    // The client who is sent the exported file has only the copy in it. The picture is named as it was found,
+    // or as it was asked for where the system ignores case.
     const QByteArray exported = ReadFile(ReportDocFolder() + '/' + Files().first());
-    EXPECT_EQ(exported.count("MOWING.JPG"), 2);
+    EXPECT_EQ(QString(exported).count("MOWING.JPG", Qt::CaseInsensitive), 2);
     EXPECT_EQ(exported.count(R"(\picwgoal2200\pichgoal1100 ffd8)"), 2);
     // 5.5 cm by 2.75 cm, on both pages.
     EXPECT_EQ(ReadFile(Written(Invoices())).count("155.91 0 0 77.95 "), 2);
