@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -42,7 +43,9 @@ Outcome RunRound(unsigned seed, int steps)
     process.start(QCoreApplication::applicationFilePath(),
                   {"--here", "--seed", QString::number(seed), "--steps", QString::number(steps)});
     const bool ended = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit;
-    QStringList journal = QString::fromUtf8(process.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    // Windows ends the lines of a program's output with CR LF.
+    static const QRegularExpression lineBreak(R"(\r?\n)");
+    QStringList journal = QString::fromUtf8(process.readAll()).split(lineBreak, Qt::SkipEmptyParts);
     if (!ended)
         journal << "FAULT: " + process.errorString();
     return {seed, ended && process.exitCode() == 0, journal};
