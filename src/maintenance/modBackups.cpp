@@ -8,6 +8,7 @@
 #include "platform/system/Folders.h"
 #include "platform/system/Paths.h"
 #include "platform/values/Formats.h"
+#include "platform/values/Text.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -51,12 +52,13 @@ void RequireOtherThanLiveDatabase(const QString& target)
         throw Refusal(target + " is your main database file, so no copy can be saved under that name.");
 }
 
+// A name that leads elsewhere ("../DATA"), or that Windows would take for a device ("CON") or a file's hidden
+// stream ("a:b"), is refused on every system, so that a copy lands where the user sees it and under the name
+// given.
 bool IsValidFileName(const QString& name)
 {
-    constexpr int kMostBytes = 255; // of a name on any usual file system
-    static const QRegularExpression unfit(R"([/\\\x00-\x1F])");
-    return !name.isEmpty() && !name.contains(unfit) &&
-           QFile::encodeName(name.toUpper() + ".MDB").size() <= kMostBytes;
+    const QString file = name.toUpper() + ".MDB";
+    return !name.isEmpty() && LegalFileName(file) == file;
 }
 
 QString DatabaseFileIn(const QString& folder, const QString& name)

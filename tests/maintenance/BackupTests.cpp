@@ -305,7 +305,8 @@ TEST_F(Backups, NoNameReachesTheLiveDatabase)
     const FolderLink otherName(gDatabaseFolder, Path("other/Archive"));
 
     const auto tryNames = [&](const Window& window) {
-        for (const QString& name : QStringList{"", "../DATA", "..\\DATA", QString(252, u'x')}) {
+        for (const QString& name :
+             QStringList{"", "../DATA", "..\\DATA", QString(252, u'x'), "a:b", "con", "Nul "}) {
             window.Type("txtFilename", name).Click("cmdCreateBackup");
             EXPECT_EQ(ReadMessage(), "Please enter a valid filename.") << name;
         }
