@@ -30,6 +30,9 @@ void PrepareHeadlessProcess()
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("LANG", "C");
     OfferSystemFaces();
+    // Regular expressions keep a compiled matcher's stack for each thread, which MinGW's runtime frees with a
+    // stale pointer when the thread ends: the stand-in servers' threads would fault as they end.
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
     // The offscreen platform remarks on everything that only a window manager can do.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
         if (!text.startsWith("This plugin does not support") && !text.contains("XDG_RUNTIME_DIR"))
