@@ -3,8 +3,7 @@
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/widgets/FileLists.h"
 #include "support/sandbox/FileRights.h"
-
-#include <QSysInfo>
+#include "support/sandbox/WhichSystem.h"
 
 namespace duzo::maintenance {
 namespace {
@@ -84,7 +83,7 @@ TEST_F(Restore, TakesOnlyASoundDatabaseOtherThanTheLiveOne)
     Damage(Path("damaged.mdb"));
     // Windows makes a shortcut of a link, which is a file of its own; there the name in other letters is
     // another path of the file.
-    const bool onWindows = QSysInfo::kernelType() == "winnt";
+    const bool onWindows = OnWindows();
     const QFileInfo live(gDatabasePath);
     const QString otherPath = onWindows ? live.dir().filePath(live.fileName().toLower()) : Path("link.mdb");
     if (!onWindows)
@@ -131,7 +130,7 @@ TEST_F(Restore, ReplacesADatabaseThatWasDamagedWhileOpen)
 
 TEST_F(Restore, ADatabaseThatWasDeletedWhileOpenIsSavedFirst)
 {
-    if (QSysInfo::kernelType() == "winnt")
+    if (OnWindows())
         GTEST_SKIP() << "Windows does not let a file be deleted while it is open";
     RemoveFile(gDatabasePath);
     RestoreListed("Yesterday");

@@ -4,11 +4,11 @@
 #include "platform/system/Files.h"
 #include "support/sandbox/FileRights.h"
 #include "support/sandbox/Sandbox.h"
+#include "support/sandbox/WhichSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <QSysInfo>
 
 #include <chrono>
 #include <cstdio>
@@ -221,7 +221,7 @@ TEST_F(Databases, TheLockHasOneHolderByWhateverPath)
 {
     // Windows makes a shortcut of a link, which is a file of its own; there a name in other letters is the
     // other path.
-    const bool onWindows = QSysInfo::kernelType() == "winnt";
+    const bool onWindows = OnWindows();
     const QString other = onWindows ? Path("TEST.DB") : Path("link.db");
     if (!onWindows)
         QFile::link(Path("test.db"), other);

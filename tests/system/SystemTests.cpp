@@ -9,8 +9,8 @@
 #include "platform/values/Failure.h"
 #include "support/sandbox/FileRights.h"
 #include "support/sandbox/Sandbox.h"
+#include "support/sandbox/WhichSystem.h"
 
-#include <QSysInfo>
 #include <QTest>
 
 #include <thread>
@@ -21,17 +21,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 using System = SandboxTest;
-
-bool OnWindows()
-{
-    return QSysInfo::kernelType() == "winnt";
-}
-
-bool UnderWine()
-{
-    return OnWindows() &&
-           !QSettings("HKEY_CURRENT_USER\\Software\\Wine", QSettings::NativeFormat).childGroups().isEmpty();
-}
 
 TEST_F(System, ACopyThatFailsAtAnyStepLeavesTheEarlierFileAndNoOther)
 {

@@ -8,13 +8,13 @@
 #include "platform/system/Settings.h"
 #include "standin/StandInMailServer.h"
 #include "support/book/Book.h"
+#include "support/sandbox/WhichSystem.h"
 #include "webservice/ServerSettings.h"
 #include "webservice/modServer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSysInfo>
 #include <QUrlQuery>
 
 namespace duzo::webservice {
@@ -22,11 +22,6 @@ namespace {
 
 using standin::StandInMailServer;
 using testing::HasSubstr;
-
-bool OnWindows()
-{
-    return QSysInfo::kernelType() == "winnt";
-}
 
 class Mailing : public BookTest {
 protected:

@@ -5,6 +5,7 @@
 #include "platform/system/Programs.h"
 #include "support/sandbox/HostPrograms.h"
 #include "support/sandbox/Sandbox.h"
+#include "support/sandbox/WhichSystem.h"
 
 #include <QRegularExpression>
 #include <QSslKey>

@@ -5,9 +5,8 @@
 #include "platform/system/FileRights.h"
 #include "support/sandbox/FileRights.h"
 #include "support/sandbox/Sandbox.h"
+#include "support/sandbox/WhichSystem.h"
 #include "webservice/ServerSettings.h"
-
-#include <QSysInfo>
 
 namespace duzo::webservice {
 namespace {
@@ -31,7 +30,7 @@ TEST_F(ServerSession, TheSettingsFileBecomesPrivateAndWithoutItNothingIsCalled)
 {
     EXPECT_FALSE(OthersHaveRights(ServerSettingsFile()));
     // Others may read it on Windows; elsewhere change it, which is a right all the same.
-    if (QSysInfo::kernelType() == "winnt")
+    if (OnWindows())
         MakeReadableByAll(ServerSettingsFile());
     else
         QFile::setPermissions(ServerSettingsFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::WriteOther);

@@ -1,5 +1,7 @@
 #include "Confinement.h"
 
+#include "support/sandbox/WhichSystem.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -22,11 +24,6 @@ bool CanStartAProgram()
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
     return true;
-}
-
-bool UnderWine()
-{
-    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
 } // namespace

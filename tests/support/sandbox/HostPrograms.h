@@ -7,9 +7,6 @@ namespace duzo {
 /// Runs one of the machine's own programs that check what the program makes (qpdf, poppler, unrtf, openssl),
 /// as RunProgram does. Under Wine they are Linux's, and the files that the arguments name are handed to them
 /// by their paths there.
-/// Whether this Windows program runs under Wine, whose host is Linux.
-bool UnderWine();
-
 ProgramResult RunHostProgram(const QString& program, const QStringList& arguments,
                              std::chrono::milliseconds limit);
 

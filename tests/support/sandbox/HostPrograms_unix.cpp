@@ -2,11 +2,6 @@
 
 namespace duzo {
 
-bool UnderWine()
-{
-    return false;
-}
-
 ProgramResult RunHostProgram(const QString& program, const QStringList& arguments,
                              std::chrono::milliseconds limit)
 {

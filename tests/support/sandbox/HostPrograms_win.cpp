@@ -56,11 +56,6 @@ QString ArgumentForHost(const QString& argument)
 
 } // namespace
 
-bool UnderWine()
-{
-    return HostPathFunction() != nullptr;
-}
-
 // A Windows process under Wine can start a program of the host but not wait for it or read its output, so a
 // shell runs it with its output sent to files, and writes its exit code last.
 ProgramResult RunHostProgram(const QString& program, const QStringList& arguments,
