@@ -11,6 +11,7 @@
 #include "support/sandbox/Sandbox.h"
 #include "support/sandbox/WhichSystem.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <thread>
@@ -175,10 +176,14 @@ TEST_F(System, AFloppyDriveAndANetworkDriveAreListedAsWhatTheyAre)
 TEST_F(System, AProgramGetsItsArgumentsAsTheyAreAndIsStoppedWhenItHangs)
 {
     EXPECT_THROW(RunProgram(Path("missing"), {}, 30s), Failure);
-    if (OnWindows())
-        GTEST_SKIP() << "Windows has no program that prints its arguments or only waits";
-    EXPECT_EQ(RunProgram("echo", {"a  b; $HOME"}, 30s).output, "a  b; $HOME\n");
-    EXPECT_THROW(RunProgram("sleep", {"60"}, 50ms), Failure);
+    const QString program = QCoreApplication::applicationDirPath() + '/' + ProgramFileName("ShowArguments");
+    // What a shell or Windows' parsing of a command line would take apart, join or expand.
+    const QStringList arguments{
+        "a  b; $HOME", "%PATH% & del x | y", R"("quoted" \"both\" end\)", R"(trailing\\)", "", "-dash",
+        "Ngô's"};
+    const QString output = QString::fromUtf8(RunProgram(program, arguments, 30s).output);
+    EXPECT_EQ(QString(output).replace("\r\n", "\n"), arguments.join('\n') + '\n');
+    EXPECT_THROW(RunProgram(program, {"--wait"}, 50ms), Failure);
 }
 
 TEST_F(System, TheOlderProgramsFolderIsWhereThatProgramKeptIt)

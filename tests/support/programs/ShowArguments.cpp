@@ -1,0 +1,23 @@
+// ShowArguments ARGUMENT...: writes each argument, as the program was given it, on a line of its own in
+// UTF-8. ShowArguments --wait: waits a minute, and writes nothing.
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // Qt reads the arguments as the system hands them over, on Windows from its own wide command line.
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments == QStringList{"--wait"}) {
+        QThread::sleep(60);
+        return 0;
+    }
+    for (const QString& argument : arguments) {
+        const QByteArray line = argument.toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
