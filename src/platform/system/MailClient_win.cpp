@@ -10,6 +10,8 @@
 
 #include <mapi.h>
 
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace duzo {
@@ -64,15 +66,14 @@ void OpenInMailClient(const ClientMail& mail)
 {
     // mapi32.dll passes the call on to the mail client that the system names. Only the system's own is
     // taken, never one that lies in the current folder.
-    const HMODULE library = LoadLibraryExW(L"mapi32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    // Let go of however this ends, also when a text cannot be handed over.
+    const std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&FreeLibrary)> library(
+        LoadLibraryExW(L"mapi32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), &FreeLibrary);
     const auto send = library ? reinterpret_cast<LPMAPISENDMAIL>(
-                                    reinterpret_cast<void*>(GetProcAddress(library, "MAPISendMail")))
+                                    reinterpret_cast<void*>(GetProcAddress(library.get(), "MAPISendMail")))
                               : nullptr;
-    if (!send) {
-        if (library)
-            FreeLibrary(library);
+    if (!send)
         throw Refusal(kNoMailClient);
-    }
 
     // The texts first, and then what points into them.
     std::vector<QByteArray> names;
@@ -104,7 +105,6 @@ void OpenInMailClient(const ClientMail& mail)
         // The client shows the message, and the user sends it from there.
         result = send(0, 0, &message, MAPI_DIALOG | MAPI_LOGON_UI, 0);
     }
-    FreeLibrary(library);
 
     switch (result) {
     case SUCCESS_SUCCESS:
