@@ -90,6 +90,23 @@ TEST_F(Backups, TheCustomCopyAtExitGoesWhereTheQuestionSays)
               "Custom backup done on 05/03/2025 5:47:00 PM.");
 }
 
+TEST_F(Backups, TheFloppyDriveIsCopiedToWithoutLookingFirst)
+{
+    // Elsewhere than on Windows "a:" is a name like any other, of a folder that is not there.
+    const bool floppy = IsFloppyDriveRoot("A:");
+    SwitchBackup(Custom, true);
+    for (const QString stored : {"a:\\", " A: ", "a:/"}) {
+        SaveCustomBackupFolder(stored, "a:");
+        AnswerNext(Yes);
+        ExitAt("2025-03-05 17:45:00");
+        EXPECT_EQ(ReadMessage().contains("for backup doesn't exist"), !floppy) << stored.toStdString();
+        // The tests' Wine prefix has a disk in its floppy drive.
+        if (floppy) {
+            EXPECT_TRUE(QFile::remove("A:/DATA 05-MAR-25 17.45.MDB")) << stored.toStdString();
+        }
+    }
+}
+
 TEST_F(Backups, AFailedExitCopyIsReportedKeepsTheEarlierOneAndStaysDue)
 {
     SwitchBackup(Weekly, true);
@@ -217,9 +234,11 @@ TEST_F(Backups, AVolumeUnpluggedSinceItWasListedCannotBeChosen)
     EXPECT_EQ(ReadMessage(),
               "That drive isn't available!\n\nPlease make sure that the drive is existing or a "
               "diskette is inserted in the drive.");
-    EXPECT_EQ(drives.Drive(), VolumeRootOf(archive));
-    EXPECT_EQ(settings.Text("lblPath"), ShownPath(archive));
-    EXPECT_EQ(CustomBackupFolder(), archive);
+    // Both lists go back to the system's own drive, C: on Windows, and it is stored as the choice.
+    EXPECT_EQ(drives.Drive(), QDir::rootPath());
+    EXPECT_EQ(settings.Control<FolderList>("Folder").Path(), QDir::rootPath());
+    EXPECT_EQ(settings.Text("lblPath"), ShownPath(QDir::rootPath()));
+    EXPECT_EQ(CustomBackupFolder(), QDir::rootPath());
 }
 
 TEST_F(Backups, EveryChooserStoresItsFolderButOnlySomeWarnOfTheDatabasesOwn)

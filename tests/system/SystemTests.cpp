@@ -171,6 +171,31 @@ TEST_F(System, AFloppyDriveAndANetworkDriveAreListedAsWhatTheyAre)
     ASSERT_TRUE(listed("N:/"));
     EXPECT_EQ(KindOfDrive("N:/"), DriveKind::Network);
     EXPECT_EQ(VolumeRootOf("n:/Backups/DATA.MDB", volumes), "N:/");
+    // Only a network drive stands for a share, which Windows names as \\server\share. Wine names none for
+    // the prefix's N:, which it maps onto a folder of its host.
+    for (const Volume& volume : volumes) {
+        if (KindOfDrive(volume.root) != DriveKind::Network) {
+            EXPECT_EQ(volume.share, "") << volume.root.toStdString();
+        } else if (!volume.share.isEmpty()) {
+            EXPECT_TRUE(volume.share.startsWith(R"(\\)")) << volume.share.toStdString();
+        }
+    }
+}
+
+TEST_F(System, OnlyWindowsHasAFloppyDriveA)
+{
+    struct Case {
+        QString path;
+        bool floppy;
+    };
+    for (const auto& [path, floppy] : std::vector<Case>{{"A:", true},
+                                                        {"a:\\", true},
+                                                        {" a:/ ", true},
+                                                        {"A:\\Backups", false},
+                                                        {"B:", false},
+                                                        {"a", false},
+                                                        {"/media/floppy", false}})
+        EXPECT_EQ(IsFloppyDriveRoot(path), floppy && OnWindows()) << path.toStdString();
 }
 
 TEST_F(System, AProgramGetsItsArgumentsAsTheyAreAndIsStoppedWhenItHangs)

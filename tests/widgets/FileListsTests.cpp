@@ -91,5 +91,23 @@ TEST_F(FileLists, APathLiesOnTheDeepestVolumeThatHoldsIt)
     EXPECT_EQ(drives.currentData(), root);
 }
 
+TEST_F(FileLists, ADriveIsListedByItsNameOrByTheShareItStandsFor)
+{
+    const QString root = QDir::rootPath();
+    const QString shown = QDir::toNativeSeparators(root);
+    struct Case {
+        Volume volume;
+        QString entry;
+    };
+    for (const auto& [volume, entry] : std::vector<Case>{
+             {{root}, shown},
+             {{root, "SYSTEM"}, shown + " [SYSTEM]"},
+             {{root, "", "//office/share"}, shown + " [" + QDir::toNativeSeparators("//office/share") + "]"},
+             {{root, "DATA", "//office/share"},
+              shown + " [" + QDir::toNativeSeparators("//office/share") + "]"},
+         })
+        EXPECT_EQ(DriveList::EntryOfDrive(volume), entry) << entry.toStdString();
+}
+
 } // namespace
 } // namespace duzo

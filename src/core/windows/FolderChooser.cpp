@@ -6,6 +6,7 @@
 #include "platform/values/Failure.h"
 #include "platform/widgets/Messages.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
@@ -40,7 +41,9 @@ void FolderChooser::Drive_Change()
         return;
     Alert("That drive isn't available!\n\n"
           "Please make sure that the drive is existing or a diskette is inserted in the drive.");
-    StartAt(Path());
+    // Back to the system's own drive, C: on Windows, which is then stored as the user's choice.
+    StartAt(QDir::rootPath());
+    Folder_Change();
 }
 
 void FolderChooser::Folder_Change()

@@ -7,6 +7,7 @@
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
+#include "platform/system/Volumes.h"
 #include "platform/widgets/BusyPointer.h"
 #include "platform/widgets/Messages.h"
 
@@ -18,7 +19,7 @@ void OfferCustomBackup()
     const QString folder = ExitBackupFolder();
     if (!Confirm("Do you want to back-up your database to " + ShownPath(folder) + "?"))
         return;
-    if (!QFileInfo(folder).isDir())
+    if (!IsFloppyDriveRoot(folder) && !QFileInfo(folder).isDir())
         return Alert("The path/folder (" + ShownPath(folder) +
                      ") for backup doesn't exist. Please reload Kestro's Duzo and update the setting for "
                      "Automatic backups.");

@@ -3,6 +3,7 @@
 #include "maintenance/modBackups.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Paths.h"
+#include "platform/system/Volumes.h"
 #include "platform/values/Formats.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ void frmCreateCustomBackup::cmdCreateBackup_Click()
     QDir().mkpath(DatabaseArchiveFolder());
     if (!Confirm("Do you want to back-up your database to " + ShownPath(folder->Path()) + "?"))
         return;
-    if (!QFileInfo(folder->Path()).isDir())
+    if (!IsFloppyDriveRoot(folder->Path()) && !QFileInfo(folder->Path()).isDir())
         return Alert("The path/folder (" + ShownPath(folder->Path()) +
                      ") for backup doesn't exist. Please select which folder the backup will go to...");
 

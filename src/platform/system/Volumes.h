@@ -13,6 +13,7 @@ namespace duzo {
 struct Volume {
     QString root;  ///< the folder at which it is mounted
     QString label; ///< may be empty
+    QString share; ///< of a network drive, its network path as the system names it; otherwise empty
 };
 
 /// The volumes mounted now, in the order of their roots. On Windows these are the drives, with roots such as
@@ -21,6 +22,11 @@ std::vector<Volume> MountedVolumes();
 
 /// The root of the volume on which the path lies. The path need not exist.
 QString VolumeRootOf(const QString& path, const std::vector<Volume>& volumes = MountedVolumes());
+
+/// Whether the path is the root of the floppy drive, "A:" with or without its closing separator, in any case.
+/// A backup goes there without first asking whether the folder exists, since asking would wait on the drive.
+/// Windows alone has drive letters: elsewhere no path is.
+bool IsFloppyDriveRoot(const QString& path);
 
 /// In the numbering that Windows gives its drives.
 enum class DriveKind { Unknown, NoRootFolder, Removable, Fixed, Network, CdRom, RamDisk };

@@ -14,17 +14,35 @@
 
 namespace duzo {
 
+namespace {
+
+const QHash<QByteArray, DriveKind>& KindsOfFileSystems()
+{
+    static const QHash<QByteArray, DriveKind> byFileSystem{
+        {"nfs", DriveKind::Network},        {"nfs4", DriveKind::Network},  {"cifs", DriveKind::Network},
+        {"fuse.sshfs", DriveKind::Network}, {"iso9660", DriveKind::CdRom}, {"udf", DriveKind::CdRom},
+        {"tmpfs", DriveKind::RamDisk},      {"ramfs", DriveKind::RamDisk},
+    };
+    return byFileSystem;
+}
+
+} // namespace
+
 std::vector<Volume> MountedVolumes()
 {
-    std::map<QString, QString> labels{{QDir::rootPath(), {}}};
+    std::map<QString, Volume> byRoot{{QDir::rootPath(), {QDir::rootPath()}}};
     for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
         // Single files can be mounted too, and so can the packed images of installed programs.
-        if (QFileInfo(storage.rootPath()).isDir() && storage.fileSystemType() != "squashfs")
-            labels[storage.rootPath()] = storage.name();
+        if (!QFileInfo(storage.rootPath()).isDir() || storage.fileSystemType() == "squashfs")
+            continue;
+        // A network file system's device is the share: "//server/share", or "server:/export".
+        const bool network = KindsOfFileSystems().value(storage.fileSystemType()) == DriveKind::Network;
+        byRoot[storage.rootPath()] = {storage.rootPath(), storage.name(),
+                                      network ? QString::fromLocal8Bit(storage.device()) : QString()};
     }
     std::vector<Volume> volumes;
-    for (const auto& [root, label] : labels)
-        volumes.push_back({root, label});
+    for (const auto& [root, volume] : byRoot)
+        volumes.push_back(volume);
     return volumes;
 }
 
@@ -52,16 +70,17 @@ Seam<std::optional<DiskSpace>(const QString&)> SpaceOnVolume([](const QString& p
 
 DriveKind KindOfDrive(const QString& root)
 {
-    static const QHash<QByteArray, DriveKind> byFileSystem{
-        {"nfs", DriveKind::Network},        {"nfs4", DriveKind::Network},  {"cifs", DriveKind::Network},
-        {"fuse.sshfs", DriveKind::Network}, {"iso9660", DriveKind::CdRom}, {"udf", DriveKind::CdRom},
-        {"tmpfs", DriveKind::RamDisk},      {"ramfs", DriveKind::RamDisk},
-    };
     const QStorageInfo volume(root);
     if (!volume.isValid())
         return DriveKind::NoRootFolder;
     const bool pluggedIn = root.startsWith("/media/") || root.startsWith("/run/media/");
-    return byFileSystem.value(volume.fileSystemType(), pluggedIn ? DriveKind::Removable : DriveKind::Fixed);
+    return KindsOfFileSystems().value(volume.fileSystemType(),
+                                      pluggedIn ? DriveKind::Removable : DriveKind::Fixed);
+}
+
+bool IsFloppyDriveRoot(const QString& /*path*/)
+{
+    return false;
 }
 
 std::optional<VolumeFacts> FactsOfVolume(const QString& root)

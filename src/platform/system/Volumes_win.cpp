@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <windows.h>
+#include <winnetwk.h>
 
 namespace duzo {
 namespace {
@@ -33,6 +34,22 @@ QString Closed(const QString& folder)
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
+/// What the drive letter of a network drive stands for, such as "\\server\share"; empty for any other drive.
+QString ShareOfDrive(const QString& root)
+{
+    if (GetDriveTypeW(Native(root).c_str()) != DRIVE_REMOTE)
+        return {};
+    const std::wstring letter = QDir::toNativeSeparators(root).left(2).toStdWString();
+    std::vector<wchar_t> share(MAX_PATH + 1);
+    DWORD size = static_cast<DWORD>(share.size());
+    DWORD result = WNetGetConnectionW(letter.c_str(), share.data(), &size);
+    if (result == ERROR_MORE_DATA) {
+        share.resize(size);
+        result = WNetGetConnectionW(letter.c_str(), share.data(), &size);
+    }
+    return result == NO_ERROR ? QString::fromWCharArray(share.data()) : QString();
+}
+
 } // namespace
 
 std::vector<Volume> MountedVolumes()
@@ -48,7 +65,7 @@ std::vector<Volume> MountedVolumes()
     for (const wchar_t* root = roots.data(); *root; root += wcslen(root) + 1) {
         const QString folder = QDir::fromNativeSeparators(QString::fromWCharArray(root));
         const auto facts = FactsOfVolume(folder);
-        volumes.push_back({folder, facts ? facts->label : QString()});
+        volumes.push_back({folder, facts ? facts->label : QString(), ShareOfDrive(folder)});
     }
     return volumes;
 }
@@ -77,6 +94,14 @@ DriveKind KindOfDrive(const QString& root)
     // In the order of the system's own numbers.
     const UINT kind = GetDriveTypeW(Native(root).c_str());
     return kind <= DRIVE_RAMDISK ? static_cast<DriveKind>(kind) : DriveKind::Unknown;
+}
+
+bool IsFloppyDriveRoot(const QString& path)
+{
+    QString drive = path.trimmed();
+    if (drive.endsWith(u'\\') || drive.endsWith(u'/'))
+        drive.chop(1);
+    return drive.compare("A:", Qt::CaseInsensitive) == 0;
 }
 
 std::optional<VolumeFacts> FactsOfVolume(const QString& root)

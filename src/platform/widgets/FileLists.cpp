@@ -66,6 +66,14 @@ DriveList::DriveList(QWidget* parent, const QString& name)
     });
 }
 
+QString DriveList::EntryOfDrive(const Volume& volume)
+{
+    // A network drive is known by the share it stands for rather than by the share's own name.
+    const QString named = volume.share.isEmpty() ? volume.label : QDir::toNativeSeparators(volume.share);
+    const QString root = QDir::toNativeSeparators(volume.root);
+    return named.isEmpty() ? root : root + " [" + named + "]";
+}
+
 void DriveList::SetDrive(const QString& path)
 {
     const QString before = std::exchange(mDrive, VolumeRootOf(path));
@@ -88,11 +96,8 @@ void DriveList::ListVolumes()
     if (std::ranges::find(volumes, mDrive, &Volume::root) == volumes.end())
         volumes.push_back({mDrive, {}});
     clear();
-    for (const Volume& volume : volumes) {
-        const QString root = QDir::toNativeSeparators(volume.root);
-        addItem(style()->standardIcon(QStyle::SP_DriveHDIcon),
-                volume.label.isEmpty() ? root : root + " [" + volume.label + "]", volume.root);
-    }
+    for (const Volume& volume : volumes)
+        addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), EntryOfDrive(volume), volume.root);
     setCurrentIndex(findData(mDrive));
 }
 

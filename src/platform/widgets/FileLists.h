@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/Volumes.h"
 #include "platform/widgets/Event.h"
 
 #include <QComboBox>
@@ -28,6 +29,9 @@ public:
 
     /// Lists the volumes anew first, for the stick that was plugged in a moment ago.
     void showPopup() override;
+
+    /// As the list shows the volume: its root, then in brackets its share or else its name, when it has one.
+    static QString EntryOfDrive(const Volume& volume);
 
 private:
     void ListVolumes();
