@@ -41,19 +41,8 @@ QString Diagnosis(SQLSMALLINT type, SQLHANDLE handle, QString* state = nullptr)
 /// The path as the driver opens it. Under Wine, the driver is one of the host's, which knows no drives.
 QString PathForDriver(const QString& path)
 {
-    const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    using HostName = char*(CDECL*)(LPCWSTR);
-    const auto hostName = reinterpret_cast<HostName>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    if (!hostName)
-        return native;
-    const std::wstring wide = native.toStdWString();
-    char* host = hostName(wide.c_str());
-    if (!host)
-        return native;
-    const QString translated = QString::fromUtf8(host);
-    HeapFree(GetProcessHeap(), 0, host);
-    return translated;
+    const QString host = PathOnWineHost(path);
+    return host.isEmpty() ? QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) : host;
 }
 
 JetReader::Kind KindOf(SQLSMALLINT type)

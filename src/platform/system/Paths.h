@@ -18,4 +18,8 @@ QString FolderFromTyped(const QString& typed);
 /// A path as the system's users write it, for a message or a label: with backslashes on Windows.
 QString ShownPath(const QString& path);
 
+/// Under Wine, the path on the Linux host of a path as this program knows it: for a program of the host's,
+/// which knows no drives. Empty outside Wine.
+QString PathOnWineHost(const QString& path);
+
 } // namespace duzo

@@ -9,4 +9,9 @@ QString FolderFromTyped(const QString& typed)
     return typed.isEmpty() ? QString() : QDir::cleanPath(QDir(typed).absolutePath());
 }
 
+QString PathOnWineHost(const QString&)
+{
+    return {};
+}
+
 } // namespace duzo

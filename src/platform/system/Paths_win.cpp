@@ -1,6 +1,7 @@
 #include "platform/system/Paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <windows.h>
 
@@ -21,6 +22,23 @@ QString FolderFromTyped(const QString& typed)
     }
     const QString completed = length == 0 ? typed : QString::fromWCharArray(whole.data(), length);
     return QDir::cleanPath(QDir::fromNativeSeparators(completed));
+}
+
+QString PathOnWineHost(const QString& path)
+{
+    // Wine's own function, which Windows lacks.
+    using Translate = char*(CDECL*)(LPCWSTR);
+    static const auto translate = reinterpret_cast<Translate>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!translate)
+        return {};
+    const std::wstring native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
+    char* translated = translate(native.c_str());
+    if (!translated)
+        return {};
+    const QString host = QString::fromUtf8(translated);
+    HeapFree(GetProcessHeap(), 0, translated);
+    return host;
 }
 
 } // namespace duzo

@@ -1,5 +1,6 @@
 #include "support/sandbox/HostPrograms.h"
 
+#include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
 
 #include <QDir>
@@ -16,30 +17,6 @@ namespace {
 constexpr int kOutlasted = 124;
 constexpr int kNotFound = 127;
 
-using Translate = char*(CDECL*)(const wchar_t*);
-
-/// Wine's own function that gives the host's path of a path; none outside Wine.
-Translate HostPathFunction()
-{
-    static const auto translate = reinterpret_cast<Translate>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    return translate;
-}
-
-/// The path on the host of a path in Wine; empty outside Wine.
-QString HostPath(const QString& path)
-{
-    const Translate translate = HostPathFunction();
-    if (!translate)
-        return {};
-    char* translated = translate(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()));
-    if (!translated)
-        return {};
-    const QString host = QString::fromUtf8(translated);
-    HeapFree(GetProcessHeap(), 0, translated);
-    return host;
-}
-
 QString Quoted(const QString& word)
 {
     return u'\'' + QString(word).replace(u'\'', "'\\''") + u'\'';
@@ -50,7 +27,7 @@ QString ArgumentForHost(const QString& argument)
 {
     const bool isPath =
         argument.size() > 2 && argument[1] == u':' && (argument[2] == u'/' || argument[2] == u'\\');
-    const QString host = isPath ? HostPath(argument) : QString();
+    const QString host = isPath ? PathOnWineHost(argument) : QString();
     return host.isEmpty() ? argument : host;
 }
 
@@ -62,7 +39,7 @@ ProgramResult RunHostProgram(const QString& program, const QStringList& argument
                              std::chrono::milliseconds limit)
 {
     const QTemporaryDir folder;
-    const QString host = HostPath(folder.path());
+    const QString host = PathOnWineHost(folder.path());
     if (!folder.isValid() || host.isEmpty())
         throw Failure("The program " + program + " of the host can be run only under Wine.");
 
