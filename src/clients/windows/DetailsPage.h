@@ -35,7 +35,7 @@ private:
     TextBox* txtStreetNumber = new TextBox(this, "txtStreetNumber");
     TextBox* txtStreet = new TextBox(this, "txtStreet");
     ComboBox* cmbSuburb = new ComboBox(this, "cmbSuburb", {.typing = Typing::Complete});
-    ComboBox* cmbPostcode = new ComboBox(this, "cmbPostcode", {.typing = Typing::Free, .chars = 7});
+    ComboBox* cmbPostcode = new ComboBox(this, "cmbPostcode", {.typing = Typing::Free, .chars = 5});
     TextBox* txtMap = new TextBox(this, "txtMap");
     TextBox* txtPhone1 = new TextBox(this, "txtPhone1", kPhone);
     TextBox* txtPhone2 = new TextBox(this, "txtPhone2", kPhone);

@@ -42,9 +42,11 @@ void frmClients::LayOut()
         ->AddPage("Previous invoices", fraPreviousInvoices)
         ->AddPage("Payments / Adjustment", Column{lblPaymentNote, fraPayments})
         ->AddPage("Attached client(s)", mSites);
-    SetContents(Column{
-        Row{Grow(mDetails, 3), Gap, Grow(tabs, 8)},
-        Row{cmdReloadClientScreen, Stretch, cmdSave, cmdClose},
+    // The buttons stand under the pages, so that the personal details have the window's whole height.
+    SetContents(Row{
+        Grow(mDetails, 3),
+        Gap,
+        Grow(Column{Grow(tabs), Row{cmdReloadClientScreen, Stretch, cmdSave, cmdClose}}, 8),
     });
     FillMDIClient();
 }

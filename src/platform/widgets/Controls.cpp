@@ -25,11 +25,12 @@ protected:
 
     QSize minimumTabSizeHint(int tab) const override
     {
-        constexpr int kSparePadding = 18;
+        constexpr int kSparePadding = 24;
         return tabSizeHint(tab) - QSize(kSparePadding, 0);
     }
 
-private:
+public:
+    /// With every tab's spare padding given way, at the letters' size now.
     int LeastWidth() const
     {
         int width = 0;
@@ -38,6 +39,7 @@ private:
         return width;
     }
 
+private:
     void FitLettering()
     {
         constexpr qreal kSmallestSize = 10;
@@ -211,6 +213,14 @@ Tabs* Tabs::AddPage(const QString& caption, const Item& contents)
     contents.FillInto(page, {0, Look::kFrameMargin, 0, 0});
     addTab(page, caption);
     return this;
+}
+
+// The captions of all the tabs are in view, without scroll arrows: the window takes the room from the
+// rest of its contents.
+QSize Tabs::minimumSizeHint() const
+{
+    const QSize usual = QTabWidget::minimumSizeHint();
+    return {std::max(usual.width(), static_cast<const PageBar*>(tabBar())->LeastWidth()), usual.height()};
 }
 
 void Tabs::Select(int page)

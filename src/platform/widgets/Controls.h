@@ -99,6 +99,8 @@ public:
 
     Event<void()> Change{this, "Change"};
 
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
