@@ -95,7 +95,7 @@ TEST_F(InterruptedRun, OneThatFailsLeavesNoPartialInvoice)
 TEST_F(InterruptedRun, OneThatIsKilledWhileItWritesLeavesNoPartialInvoice)
 {
     if (const char* why = WhyFileSizeCannotBeLimited())
-        GTEST_SKIP() << why;
+        GTEST_SKIP() << why << "; a run that the database refuses half way is tested in its place";
     CloseDatabase();
     // The system kills the run when it makes the file grow, by when it has written over other pages.
     KillWhenAFileGrowsBeyond(QFileInfo(gDatabasePath).size(), [] { RunMonthlyInvoices(kMarch, Today()); });

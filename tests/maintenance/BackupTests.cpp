@@ -148,7 +148,9 @@ TEST_F(Backups, ADatabaseInUseElsewhereIsMentionedOnce)
 TEST_F(Backups, AKilledBackupLeavesTheDatabaseAndTheCopyWhole)
 {
     if (const char* why = WhyNoChildCanRepeatWork())
-        GTEST_SKIP() << why;
+        GTEST_SKIP() << why
+                     << "; a failure of each file step of the exit's copies, and a copy of a database that a "
+                        "killed program left half changed, are tested in its place";
     BloatDatabase();
     const QString rows = RowsOf(gDatabasePath);
     MakeBackup(Path("copy.mdb"), "First");
@@ -278,7 +280,7 @@ TEST_F(Backups, TheFileDialogShowsThePathOfTheFileClicked)
 TEST_F(Backups, ACustomBackupThatTheDiskHasNoRoomForIsNotAnnounced)
 {
     if (const char* why = WhyFileSizeCannotBeLimited())
-        GTEST_SKIP() << why;
+        GTEST_SKIP() << why << "; a failure of each file step of a custom backup is tested in its place";
     BloatDatabase();
     const Window window = Menu("Functions", "Backup", "Create custom backup");
     {

@@ -103,7 +103,7 @@ TEST_F(Shrinker, LeavesAnOpenOrDamagedDatabaseUntouched)
 TEST_F(Shrinker, AFullDiskLeavesTheDatabaseAsItWas)
 {
     if (const char* why = WhyFileSizeCannotBeLimited())
-        GTEST_SKIP() << why;
+        GTEST_SKIP() << why << "; a failure of each of the compactor's file steps is tested in its place";
     const QByteArray before = ReadFile(database);
     {
         // Room for the backup, but none for what the database engine writes.
@@ -132,7 +132,9 @@ TEST_F(Shrinker, AFailureAtAnyStepLeavesTheDatabaseAsItWas)
 TEST_F(Shrinker, AKilledRunLeavesEveryFileWhole)
 {
     if (const char* why = WhyNoChildCanRepeatWork())
-        GTEST_SKIP() << why;
+        GTEST_SKIP() << why
+                     << "; a failure of each file step, and a change that a killed program left behind, are "
+                        "tested in its place";
     for (int round = 0; round < 15; ++round)
         KillAtRandomMoment([this] { CompactInPlace(database); });
     for (const QFileInfo& file : QDir(Path("Shop")).entryInfoList({"*.mdb"}))

@@ -32,6 +32,7 @@ void KillAtRandomMoment(const std::function<void()>& work);
 void KillWhenAFileGrowsBeyond(qint64 bytes, const std::function<void()>& work);
 
 /// Why this system cannot stop files from growing (LimitFileSize, KillWhenAFileGrowsBeyond); null if it can.
+/// A test that is skipped for it names the check of the same promise that runs in its place.
 const char* WhyFileSizeCannotBeLimited();
 
 /// Why this system cannot repeat a test's work in a child process (KillAtRandomMoment); null where it can.

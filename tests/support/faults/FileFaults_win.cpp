@@ -15,14 +15,13 @@ constexpr int kKilled = 9;
 const char* WhyFileSizeCannotBeLimited()
 {
     return "Windows has no limit on the size of the files that a process writes, by which a test could "
-           "make the disk full; a failure of each file step in turn is tested instead";
+           "make the disk full";
 }
 
 const char* WhyNoChildCanRepeatWork()
 {
     return "Windows cannot fork, so no child process can repeat the test's own work to be killed at a random "
-           "moment; a failure of each file step in turn, and a change that a killed program left behind, are "
-           "tested instead";
+           "moment";
 }
 
 void DieInTheMiddleOfAChange(const QString& path)
