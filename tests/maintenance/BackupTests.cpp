@@ -243,6 +243,23 @@ TEST_F(Backups, AVolumeUnpluggedSinceItWasListedCannotBeChosen)
     EXPECT_EQ(CustomBackupFolder(), QDir::rootPath());
 }
 
+TEST_F(Backups, AFloppyDriveWithoutItsDiskSendsBothListsBackToTheSystemsDrive)
+{
+    if (!IsFloppyDriveRoot("A:"))
+        GTEST_SKIP()
+            << "Only Windows has floppy drives by letter; a volume unplugged since it was listed goes "
+               "the same road on every system";
+    const Window settings = Menu("Functions", "Backup", "Automatic backups");
+    auto& drives = settings.Control<DriveList>("Drive");
+    const int empty = drives.findData("B:/");
+    ASSERT_NE(empty, -1) << "The tests' Wine prefix has a floppy drive B: without its disk";
+    Do([&] { drives.setCurrentIndex(empty); });
+    EXPECT_THAT(ReadMessage(), Says("That drive isn't available!"));
+    EXPECT_EQ(drives.Drive(), QDir::rootPath());
+    EXPECT_EQ(settings.Text("lblPath"), ShownPath(QDir::rootPath()));
+    EXPECT_EQ(CustomBackupFolder(), QDir::rootPath());
+}
+
 TEST_F(Backups, EveryChooserStoresItsFolderButOnlySomeWarnOfTheDatabasesOwn)
 {
     const QString database = gDatabaseFolder;

@@ -137,6 +137,7 @@ TEST_F(System, TheDrivesAreThoseThatTheSystemReports)
     const QString home = VolumeRootOf(Path(), volumes);
     EXPECT_TRUE(std::ranges::find(volumes, home, &Volume::root) != volumes.end()) << home.toStdString();
     EXPECT_TRUE(FactsOfVolume(home));
+    EXPECT_TRUE(IsVolumeReady(home));
     EXPECT_NE(KindOfDrive(home), DriveKind::NoRootFolder);
     const auto space = SpaceOnVolume(Path("not made yet/data.mdb"));
     ASSERT_TRUE(space);
@@ -164,9 +165,11 @@ TEST_F(System, AFloppyDriveAndANetworkDriveAreListedAsWhatTheyAre)
     const auto listed = [&volumes](const QString& root) {
         return std::ranges::find(volumes, root, &Volume::root) != volumes.end();
     };
-    // Wine shows the root of every drive that it maps, so a drive without its disk is tried as an unplugged
-    // volume by the backup windows' tests.
-    ASSERT_TRUE(listed("A:/")) << "The tests' Wine prefix has a floppy drive A: and a network drive N:";
+    ASSERT_TRUE(listed("A:/")) << "The tests' Wine prefix has floppy drives A: and B: and a network drive N:";
+    EXPECT_TRUE(IsVolumeReady("A:/"));
+    // B: has no disk, and yet is listed.
+    EXPECT_TRUE(listed("B:/"));
+    EXPECT_FALSE(IsVolumeReady("B:/"));
     EXPECT_EQ(KindOfDrive("A:/"), DriveKind::Removable);
     ASSERT_TRUE(listed("N:/"));
     EXPECT_EQ(KindOfDrive("N:/"), DriveKind::Network);

@@ -43,6 +43,10 @@ struct VolumeFacts {
 /// Of the volume whose root this is; nothing when it cannot be told.
 std::optional<VolumeFacts> FactsOfVolume(const QString& root);
 
+/// Whether the folders at the root can be read now: not so of a drive without its disk, whose root Qt takes
+/// for a folder all the same on Windows.
+bool IsVolumeReady(const QString& root);
+
 /// In bytes.
 struct DiskSpace {
     qint64 total = 0;

@@ -78,6 +78,11 @@ DriveKind KindOfDrive(const QString& root)
                                       pluggedIn ? DriveKind::Removable : DriveKind::Fixed);
 }
 
+bool IsVolumeReady(const QString& root)
+{
+    return QFileInfo(root).isDir();
+}
+
 bool IsFloppyDriveRoot(const QString& /*path*/)
 {
     return false;

@@ -96,6 +96,17 @@ DriveKind KindOfDrive(const QString& root)
     return kind <= DRIVE_RAMDISK ? static_cast<DriveKind>(kind) : DriveKind::Unknown;
 }
 
+bool IsVolumeReady(const QString& root)
+{
+    const NoQuestionsOfDrives quiet;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW((Native(root) + L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_NOT_FOUND; // an empty disk
+    FindClose(search);
+    return true;
+}
+
 bool IsFloppyDriveRoot(const QString& path)
 {
     QString drive = path.trimmed();

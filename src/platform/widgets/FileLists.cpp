@@ -159,7 +159,7 @@ bool FolderList::Open(const QString& folder)
 bool FolderList::ShowDrive(const QString& drive)
 {
     // An unplugged volume leaves its empty mounting folder behind, which is on another volume.
-    if (VolumeRootOf(drive) != drive)
+    if (VolumeRootOf(drive) != drive || !IsVolumeReady(drive))
         return false;
     return SetPath(mLastOnDrive.value(drive)) || SetPath(drive);
 }
