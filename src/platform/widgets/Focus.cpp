@@ -4,6 +4,7 @@
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Grid.h"
 
+#include <QComboBox>
 #include <QScopedValueRollback>
 
 namespace duzo {

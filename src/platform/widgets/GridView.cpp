@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QShowEvent>
 
 namespace duzo {
 namespace {

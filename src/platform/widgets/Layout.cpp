@@ -3,6 +3,7 @@
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Look.h"
 
+#include <QAbstractScrollArea>
 #include <QBoxLayout>
 #include <QGridLayout>
 
