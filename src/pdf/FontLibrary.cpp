@@ -2,6 +2,7 @@
 
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ QFileInfoList MetricFilesIn(const QString& folder)
 {
     const QDir directory(folder);
     if (!directory.exists() || !directory.isReadable())
-        throw Failure(QString("The folder of font metric files, %1, cannot be read.").arg(folder));
+        throw Failure(QString("The folder of font metric files, %1, cannot be read.").arg(ShownPath(folder)));
     QFileInfoList files = directory.entryInfoList(QDir::Files, QDir::Name);
     files.removeIf(
         [](const QFileInfo& file) { return !file.filePath().contains(kEnding, Qt::CaseInsensitive); });
@@ -38,11 +39,11 @@ FontMetrics ReadMetrics(const QString& folder, const QString& name)
         try {
             return FontMetrics(contents);
         } catch (const Failure& error) {
-            throw Failure(
-                QString("The font metric file %1 is damaged. %2").arg(file.filePath(), error.Description()));
+            throw Failure(QString("The font metric file %1 is damaged. %2")
+                              .arg(ShownPath(file.filePath()), error.Description()));
         }
     }
-    throw Failure(QString("There is no metric file for the font %1 in %2.").arg(name, folder));
+    throw Failure(QString("There is no metric file for the font %1 in %2.").arg(name, ShownPath(folder)));
 }
 
 } // namespace

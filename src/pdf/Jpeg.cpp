@@ -1,5 +1,7 @@
 #include "pdf/Jpeg.h"
 
+#include "platform/system/Paths.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -114,7 +116,8 @@ JpegReading ParseJpeg(const QByteArray& data)
 JpegReading ReadJpeg(const QString& fileName)
 {
     if (!fileName.contains('.'))
-        return BadName("File " + fileName + " does not have an extension\r\nInvalid filename specified.");
+        return BadName("File " + ShownPath(fileName) +
+                       " does not have an extension\r\nInvalid filename specified.");
     if (!fileName.endsWith("jpg") && !fileName.endsWith("jpeg")) {
         return BadName("Image format not supported.\r\nOnly JPEG images are supported.\r\n"
                        "Impossible to include image in PDF file.");

@@ -1,5 +1,6 @@
 #include "pdf/nbtPDF.h"
 
+#include "platform/system/Paths.h"
 #include "platform/system/Programs.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Text.h"
@@ -91,8 +92,8 @@ void nbtPDF::StartReader() const
     }
     // An absolute path cannot be taken for one of the reader's switches.
     if (!StartProgram(reader, {QFileInfo(mFileName).absoluteFilePath()}))
-        throw Failure(
-            QString("%1 was written, but the PDF reader %2 could not be started.").arg(mFileName, reader));
+        throw Failure(QString("%1 was written, but the PDF reader %2 could not be started.")
+                          .arg(ShownPath(mFileName), ShownPath(reader)));
 }
 
 } // namespace duzo::pdf

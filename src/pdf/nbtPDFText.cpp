@@ -1,6 +1,7 @@
 #include "pdf/nbtPDF.h"
 
 #include "pdf/Strings.h"
+#include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
 
 #include <cmath>
@@ -58,7 +59,7 @@ int nbtPDF::FontNumber()
     mDocument.reset();
     throw Failure(
         QString("The PDF file cannot be written: there is no metric file for the font Helvetica in %1.")
-            .arg(mFonts.Folder()));
+            .arg(ShownPath(mFonts.Folder())));
 }
 
 const FontMetrics& nbtPDF::CurrentMetrics()

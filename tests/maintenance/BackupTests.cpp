@@ -383,6 +383,8 @@ TEST_F(Backups, TheDatabaseOfTransferredClientsHoldsNoTraceOfOthers)
     const Window window = Menu("Functions", "Create new database of all transferred clients");
     OpenFolder(window, Path());
     const QString file = Path("Archive/DATAOFTRANSFERRED.MDB");
+    const QString created =
+        ShownPath(Path("Archive/DataOfTransferred.mdb")) + " has successfully been created.";
     FailEachFileStep(
         [&] {
             AnswerNext(Yes);
@@ -390,7 +392,10 @@ TEST_F(Backups, TheDatabaseOfTransferredClientsHoldsNoTraceOfOthers)
         },
         [&](bool failed) {
             EXPECT_EQ(ReadError().isEmpty(), !failed);
-            EXPECT_EQ(ReadMessage().contains("has successfully been created"), !failed);
+            EXPECT_EQ(LastQuestion(),
+                      "Do you want to create a new database with all the transferred clients to " +
+                          ShownPath(Path("Archive")) + "?");
+            EXPECT_EQ(ReadMessage() == created, !failed);
             EXPECT_EQ(FilesIn(Path("Archive")).size(), failed ? 0 : 1);
             EXPECT_EQ(RowsOf(gDatabasePath), rows);
         });

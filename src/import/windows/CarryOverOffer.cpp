@@ -24,7 +24,7 @@ QString OmissionsText(const CarriedOver& result)
     if (result.omissions.size() > kMostLines) {
         const QString listFile = result.keptAs + ".txt";
         WriteFileSafely(listFile, QString(result.omissions.join(u'\n') + u'\n').toUtf8());
-        text += "\n... and more. The whole list is in " + listFile;
+        text += "\n... and more. The whole list is in " + ShownPath(listFile);
     }
     return "\n\nThis program has no place for the following, which only the original holds:\n" + text;
 }
@@ -41,7 +41,7 @@ std::optional<QString> CarryOverIfJet(const QString& path)
         return std::nullopt;
 
     const CarriedOver result = CarryOverWithProgress(path);
-    Inform("Your records have been carried over. The original file is kept as " + result.keptAs +
+    Inform("Your records have been carried over. The original file is kept as " + ShownPath(result.keptAs) +
            (result.omissions.isEmpty() ? QString() : OmissionsText(result)));
     return path;
 }

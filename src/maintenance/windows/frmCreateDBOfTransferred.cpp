@@ -4,6 +4,7 @@
 #include "maintenance/modBackups.h"
 #include "maintenance/modTransferredClients.h"
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 
 #include <QDir>
 
@@ -39,13 +40,14 @@ void frmCreateDBOfTransferred::cmdCreateBackup_Click()
     if (!IsValidFileName(name))
         return Refuse("Please enter a valid filename.", txtFilename);
     const QString archive = QDir(folder->Path()).filePath("Archive");
-    if (!Confirm("Do you want to create a new database with all the transferred clients to " + archive + "?"))
+    if (!Confirm("Do you want to create a new database with all the transferred clients to " +
+                 ShownPath(archive) + "?"))
         return;
 
     const BusyPointer busy;
     EnsureFolder(archive);
     CreateDatabaseOfTransferred(DatabaseFileIn(archive, name));
-    Inform(archive + '/' + name + ".mdb has successfully been created.");
+    Inform(ShownPath(archive + '/' + name + ".mdb") + " has successfully been created.");
 }
 
 } // namespace duzo::maintenance

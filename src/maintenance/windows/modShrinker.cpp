@@ -108,7 +108,7 @@ bool KillTempFiles(const WorkFiles& files)
     } catch (const Failure&) {
         Tell("An error occurred while attempting to remove some temporary databases.  These are their "
              "names:\n\n\t" +
-                 files.compacted + "\n\t" + files.backup,
+                 ShownPath(files.compacted) + "\n\t" + ShownPath(files.backup),
              "I/O Error");
         return false;
     }
@@ -122,13 +122,13 @@ bool MakeBackupCopy(const WorkFiles& files)
         if (clsDFInfo::IsThisRestricted(QFileInfo(files.backup).path()))
             Alert(ErrorHeading(failure) +
                       "The database could not be saved in the archive folder due to a permission error:  " +
-                      gDatabasePath + "\n\nContact Norquill support personnel.",
+                      ShownPath(gDatabasePath) + "\n\nContact Norquill support personnel.",
                   kErrorTitle);
         else
             Tell("Failed to make a backup copy of the database.\nTry again.", "Bad Database Backup");
         return false;
     }
-    Tell("A backup of your database has been created at: " + files.backup, kProgramTitle);
+    Tell("A backup of your database has been created at: " + ShownPath(files.backup), kProgramTitle);
     return true;
 }
 
@@ -142,8 +142,8 @@ Outcome CompactBackupCopy(const WorkFiles& files)
     } catch (const Failure& failure) {
         if (failure.Number() == DatabaseFailure::kDamaged)
             throw;
-        const QString question =
-            ErrorHeading(failure) + "==> " + gDatabasePath + "\n\nDo you want to try this process again?  ";
+        const QString question = ErrorHeading(failure) + "==> " + ShownPath(gDatabasePath) +
+                                 "\n\nDo you want to try this process again?  ";
         return Confirm(question, kErrorTitle) ? Outcome::TryAgain : Outcome::GivenUp;
     }
 }

@@ -5,6 +5,7 @@
 #include "pdf/Strings.h"
 #include "platform/paper/Typeface.h"
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Text.h"
 #include "webservice/KWS.h"
@@ -198,7 +199,7 @@ QString PdfPages::JpegOf(const QImage& image, QSizeF size)
             (size * kPixelsPerCentimetre).toSize().boundedTo(image.size()).expandedTo({1, 1});
         const QImage copy = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (!mJpeg.open() || !copy.save(mJpeg.fileName(), "JPEG", kQuality))
-            throw Failure(QString("A picture could not be written to %1.").arg(QDir::tempPath()));
+            throw Failure(QString("A picture could not be written to %1.").arg(ShownPath(QDir::tempPath())));
         mPictureInJpeg = image.cacheKey();
     }
     return mJpeg.fileName();
