@@ -2,6 +2,8 @@
 #include "core/ProgramFiles.h"
 #include "core/windows/frmErrorHandler.h"
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Programs.h"
 #include "platform/system/Settings.h"
 #include "standin/StandInMailServer.h"
 #include "support/harness/Harness.h"
@@ -129,6 +131,11 @@ TEST_F(Online, SendDocumentsListsTheNewestFirstAndOpensOrMailsOne)
 
     list.DoubleClick(1);
     EXPECT_THAT(startedPrograms, ElementsAre(QStringList{"open", diary}));
+    {
+        const Replacement noProgram = OpenDocument.Replace([](const QString&) { return false; });
+        documents.Click("cmdOpen");
+        EXPECT_EQ(ReadMessage(), "No program is set to open " + ShownPath(diary) + ".");
+    }
     RemoveFile(diary);
     documents.Click("cmdOpen");
     EXPECT_EQ(ReadMessage(), "That document is no longer there.");

@@ -1,5 +1,6 @@
 #include "webservice/windows/frmEmailingServices.h"
 
+#include "platform/system/Paths.h"
 #include "platform/system/Programs.h"
 #include "platform/values/Failure.h"
 #include "webservice/modDocuments.h"
@@ -118,7 +119,7 @@ void frmEmailingServices::cmdOpen_Click()
 {
     const auto path = ChosenDocument();
     if (path && !OpenDocument(*path))
-        Alert("The document could not be opened.");
+        Alert("No program is set to open " + ShownPath(*path) + ".");
 }
 
 void frmEmailingServices::cmdEmail_Click()
