@@ -49,6 +49,9 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+; The finish page's panel, in the program's colours and mark; drawn at 125 %, and fitted to the page at
+; every other scale. makensis reads it from this folder, where it works.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "finish.bmp"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "${NAME} is free software: you may share and change it under these terms. Press I Agree to go on."
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${NAME} now"
