@@ -12,6 +12,8 @@
 #include "webservice/ServerSettings.h"
 #include "webservice/modServer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -139,29 +141,60 @@ TEST_F(Mailing, TheMailClientGetsTheMessageAndNothingMore)
     EXPECT_EQ(ReadFile(items[2].second), "%PDF\xfb\xff");
 }
 
-TEST_F(Mailing, SimpleMAPIGivesTheMailClientTheMessageAndTakesNoFailureForSuccess)
+TEST_F(Mailing, SimpleMAPIGivesTheMailClientTheMessageWholeAndTakesNoFailureForSuccess)
 {
     if (!OnWindows())
         GTEST_SKIP() << "Simple MAPI is Windows' own; on Linux xdg-email is tested in its place";
-    const Email email = HostileEmail();
-    HandToMailClient(email);
+    // Letters that no one code page holds, which a mail client given the code page's form would get as '?'.
+    const QString farFile = Path("Ωμέγα 東京.pdf");
+    WriteFileSafely(farFile, "%PDF\xfb\xff");
+    struct Case {
+        Email email;
+        QString subject;
+        QString body;
+        QStringList addresses;
+        QString attachmentName;
+    };
+    const Case cases[] = {
+        {HostileEmail(),
+         "--help Bcc: x@example.com \\n&attach=/etc/passwd",
+         "Dear Pat,\r\n1 + 1 & 'more'",
+         {"-pat.o'brien@example.com", "mei@example.com"},
+         "_O_Brien__bcc__x_example.com___.pdf"},
+        {{"ωμέγα@東京.example; Zoë@example.com", "", "Ωμέγα 東京", "Zoë\n東京", farFile},
+         "Ωμέγα 東京",
+         "Zoë\r\n東京",
+         {"ωμέγα@東京.example", "Zoë@example.com"},
+         "Ωμέγα 東京.pdf"},
+    };
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.email.address.toStdString());
+        QFile::remove(MailClientRecord());
+        HandToMailClient(sent.email);
 
-    const auto given = GivenToMailClient();
-    ASSERT_EQ(given.size(), 1);
-    const QJsonObject& mail = given[0];
-    // MAPI_LOGON_UI | MAPI_DIALOG: the client shows the message, and the user sends it.
-    EXPECT_EQ(mail["flags"].toInt(), 9);
-    EXPECT_EQ(mail["subject"].toString(), "--help Bcc: x@example.com \\n&attach=/etc/passwd");
-    EXPECT_EQ(mail["body"].toString(), "Dear Pat,\r\n1 + 1 & 'more'");
-    const QJsonArray recipients = mail["recipients"].toArray();
-    ASSERT_EQ(recipients.size(), 2);
-    EXPECT_EQ(recipients[0]["address"].toString(), "SMTP:-pat.o'brien@example.com");
-    EXPECT_EQ(recipients[1]["address"].toString(), "SMTP:mei@example.com");
-    EXPECT_EQ(recipients[1]["class"].toInt(), 1); // MAPI_TO
-    const QJsonArray attachments = mail["attachments"].toArray();
-    ASSERT_EQ(attachments.size(), 1);
-    EXPECT_EQ(attachments[0]["name"].toString(), "_O_Brien__bcc__x_example.com___.pdf");
-    EXPECT_EQ(ReadFile(attachments[0]["path"].toString()), "%PDF\xfb\xff");
+        const auto given = GivenToMailClient();
+        ASSERT_EQ(given.size(), 1);
+        const QJsonObject& mail = given[0];
+        // In UTF-16, which carries every letter whole.
+        EXPECT_TRUE(mail["wide"].toBool());
+        // MAPI_LOGON_UI | MAPI_DIALOG: the client shows the message, and the user sends it.
+        EXPECT_EQ(mail["flags"].toInt(), 9);
+        EXPECT_EQ(mail["subject"].toString(), sent.subject);
+        EXPECT_EQ(mail["body"].toString(), sent.body);
+        const QJsonArray recipients = mail["recipients"].toArray();
+        ASSERT_EQ(recipients.size(), sent.addresses.size());
+        for (qsizetype index = 0; index < sent.addresses.size(); ++index) {
+            EXPECT_EQ(recipients[index]["address"].toString(), "SMTP:" + sent.addresses[index]);
+            EXPECT_EQ(recipients[index]["class"].toInt(), 1); // MAPI_TO
+        }
+        const QJsonArray attachments = mail["attachments"].toArray();
+        ASSERT_EQ(attachments.size(), 1);
+        EXPECT_EQ(attachments[0]["name"].toString(), sent.attachmentName);
+        EXPECT_EQ(QDir::fromNativeSeparators(attachments[0]["path"].toString()),
+                  QFileInfo(sent.email.attachment).absoluteFilePath());
+        EXPECT_EQ(ReadFile(attachments[0]["path"].toString()), "%PDF\xfb\xff");
+    }
+    const Email email = HostileEmail();
 
     // A client that fails, or a user who does not send, is never taken for a message sent.
     qputenv("DUZO_STANDIN_MAIL_ANSWER", "1"); // MAPI_USER_ABORT
