@@ -172,10 +172,11 @@ TEST_F(ClientDetails, EveryTabIsInViewOnASmallScreenWithRoomToSpare)
 {
     const Window window = OpenClient(client);
     const QTabBar* strip = window.Control<Tabs>("tabs").tabBar();
-    for (const int width : {1280, 1150}) {
-        Do([&] { window.Get().window()->resize(width, 800); });
+    // 1024 x 640 is the screen of 1280 x 800 as Windows has it at 125 %.
+    for (const auto& [width, height] : {std::pair{1280, 800}, {1150, 800}, {1024, 640}}) {
+        Do([&] { window.Get().window()->resize(width, height); });
         QCoreApplication::processEvents();
-        ASSERT_EQ(window.Get().window()->width(), width);
+        ASSERT_EQ(window.Get().window()->size(), QSize(width, height));
         EXPECT_LT(strip->tabRect(strip->count() - 1).right(), strip->width()) << width;
     }
 }
