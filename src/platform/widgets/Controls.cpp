@@ -39,10 +39,29 @@ public:
         return width;
     }
 
+    /// As LeastWidth, once a large font has become as small as it may.
+    int LeastWidthAtSmallestLettering() const
+    {
+        QFont smallest = parentWidget()->font();
+        if (smallest.pointSizeF() <= kSmallestSize)
+            return LeastWidth();
+        smallest.setPointSizeF(kSmallestSize);
+        const QFontMetrics now = fontMetrics();
+        const QFontMetrics least(smallest);
+        int width = 0;
+        for (int tab = 0; tab < count(); ++tab) {
+            if (isTabVisible(tab))
+                width += minimumTabSizeHint(tab).width() - now.horizontalAdvance(tabText(tab)) +
+                         least.horizontalAdvance(tabText(tab));
+        }
+        return width;
+    }
+
 private:
+    static constexpr qreal kSmallestSize = 10;
+
     void FitLettering()
     {
-        constexpr qreal kSmallestSize = 10;
         QFont lettering = parentWidget()->font();
         setFont(lettering);
         while (LeastWidth() > parentWidget()->width() && lettering.pointSizeF() > kSmallestSize) {
@@ -216,11 +235,12 @@ Tabs* Tabs::AddPage(const QString& caption, const Item& contents)
 }
 
 // The captions of all the tabs are in view, without scroll arrows: the window takes the room from the
-// rest of its contents.
+// rest of its contents, and a large font gets smaller first.
 QSize Tabs::minimumSizeHint() const
 {
     const QSize usual = QTabWidget::minimumSizeHint();
-    return {std::max(usual.width(), static_cast<const PageBar*>(tabBar())->LeastWidth()), usual.height()};
+    const auto* bar = static_cast<const PageBar*>(tabBar());
+    return {std::max(usual.width(), bar->LeastWidthAtSmallestLettering()), usual.height()};
 }
 
 void Tabs::Select(int page)
