@@ -3,6 +3,7 @@
 #include "platform/sql/DatabaseLock.h"
 #include "platform/system/Files.h"
 #include "support/sandbox/FileRights.h"
+#include "support/sandbox/Links.h"
 #include "support/sandbox/Sandbox.h"
 #include "support/sandbox/WhichSystem.h"
 
@@ -156,41 +157,79 @@ TEST_F(Databases, OnlyAFileThatIsNoDatabaseCountsAsDamaged)
     EXPECT_FALSE(QFile::exists(Path("missing.db")));
 }
 
-TEST_F(Databases, ACopyIsAsPrivateAsItsSourceOrAsTheFileItReplaces)
+/// Each way of writing one database file in the place of another.
+const std::vector<std::pair<std::string, std::function<void(const QString&, const QString&)>>> kCopyingRoads{
+    {"copied", CopyDatabaseFile},
+    {"compacted", CompactDatabaseFile},
+    {"compacted while open", [](const QString& source, const QString& target) {
+         Database open(source, Database::Mode::ReadOnly);
+         WriteCompactedCopy(open, target);
+     }}};
+
+TEST_F(Databases, ACopyIsReadByNoMoreThanItsSourceAndByItsOwnerAloneWhereAPrivateFileWas)
 {
     const UsualFileRights usualRights;
     {
         Database source(Path("source.db"), Database::Mode::Create);
         source.Execute("CREATE TABLE Clients AS SELECT 'Ng' AS Name");
     }
-    const std::vector<std::pair<std::string, std::function<void(const QString&, const QString&)>>> roads{
-        {"copied", CopyDatabaseFile},
-        {"compacted", CompactDatabaseFile},
-        {"compacted while open", [](const QString& source, const QString& target) {
-             Database open(source, Database::Mode::ReadOnly);
-             WriteCompactedCopy(open, target);
-         }}};
-    struct Case {
-        bool isSourcePrivate;
-        std::optional<bool> isFormerTargetPrivate;
-        bool isCopyPrivate;
-    };
-    for (const auto& [road, make] : roads) {
-        for (const auto& [isSourcePrivate, isFormerTargetPrivate, isCopyPrivate] :
-             {Case{true, {}, true}, {false, {}, false}, {true, false, true}, {false, true, true}}) {
-            const auto makeRights = [](const QString& path, bool isPrivate) {
-                isPrivate ? MakePrivate(path) : MakeReadableByAll(path);
-            };
-            makeRights(Path("source.db"), isSourcePrivate);
-            RemoveFile(Path("copy.db"));
-            if (isFormerTargetPrivate) {
-                CopyFileSafely(Path("source.db"), Path("copy.db"));
-                makeRights(Path("copy.db"), *isFormerTargetPrivate);
+    enum class Former { None, ReadableByAll, Private };
+    for (const auto& [road, make] : kCopyingRoads) {
+        for (const int mode : {0600, 0640, 0644}) {
+            for (const auto& [former, replaced] : {std::pair{Former::None, " as a new file"},
+                                                   {Former::ReadableByAll, " over a file readable by all"},
+                                                   {Former::Private, " over a private file"}}) {
+                GiveReaders(Path("source.db"), mode);
+                RemoveFile(Path("copy.db"));
+                if (former != Former::None) {
+                    CopyFileSafely(Path("source.db"), Path("copy.db"));
+                    former == Former::Private ? MakePrivate(Path("copy.db"))
+                                              : MakeReadableByAll(Path("copy.db"));
+                }
+                make(Path("source.db"), Path("copy.db"));
+
+                const std::string shown =
+                    road + " from a source of mode 0" + QString::number(mode, 8).toStdString() + replaced;
+                if (former == Former::Private) {
+                    EXPECT_TRUE(IsPrivate(Path("copy.db"))) << shown;
+                    continue;
+                }
+                QStringList readers = ReadersOf(Path("source.db"));
+                // Wine tells a Windows program nothing of what a file's group may do, so that a copy made
+                // there keeps the group out.
+                if (UnderWine())
+                    readers.removeAll("group");
+                EXPECT_EQ(ReadersOf(Path("copy.db")), readers) << shown;
+                EXPECT_EQ(IsPrivate(Path("copy.db")), IsPrivate(Path("source.db"))) << shown;
+                if (!UnderWine()) {
+                    EXPECT_EQ(RightsOf(Path("copy.db")), RightsOf(Path("source.db"))) << shown;
+                }
             }
-            make(Path("source.db"), Path("copy.db"));
-            EXPECT_EQ(IsPrivate(Path("copy.db")), isCopyPrivate)
-                << road << ", from a private source: " << isSourcePrivate;
         }
+    }
+}
+
+TEST_F(Databases, ACopyOverALinkIsWrittenWhereTheLinkLeads)
+{
+    {
+        Database source(Path("source.db"), Database::Mode::Create);
+        source.Execute("CREATE TABLE Clients AS SELECT 'Ng' AS Name");
+    }
+    for (const auto& [road, make] : kCopyingRoads) {
+        WriteFileSafely(Path("linked.db"), "");
+        const FileLink link(Path("linked.db"), Path("link.db"));
+        if (!link.IsMade())
+            GTEST_SKIP()
+                << "This Windows lets only an administrator make a symbolic link, and a test makes none "
+                   "in developer mode";
+        make(Path("source.db"), Path("link.db"));
+        EXPECT_TRUE(link.LeadsToItsFile()) << road;
+        EXPECT_EQ(Database(Path("linked.db"), Database::Mode::ReadOnly)
+                      .Execute("SELECT Name FROM Clients")
+                      .Scalar()
+                      .Text(),
+                  "Ng")
+            << road;
     }
 }
 

@@ -57,19 +57,19 @@ TEST_F(System, AnIniFileKeepsWhatAPersonWroteInIt)
 
     EXPECT_EQ(ReadFile(file.Path()),
               "; note\n[Server]\nPassword = a=b;c,\\d\nName=y\n[Other]\n[New]\nKey=1\n");
-    EXPECT_EQ(ReadersOfFile(file.Path()), Readers::OwnerOnly);
+    EXPECT_TRUE(ReadersOfFile(file.Path()).IsOwnerOnly());
 }
 
 TEST_F(System, AFileForItsOwnerAloneIsPrivateFromTheStart)
 {
-    WriteFileSafely(Path("kj.ini"), "[XRV4NET]\n", Readers::OwnerOnly);
+    WriteFileSafely(Path("kj.ini"), "[XRV4NET]\n", Readers::OwnerOnly());
     WriteFileSafely(Path("k1.ini"), "[BACKUPS]\n");
-    EXPECT_EQ(ReadersOfFile(Path("kj.ini")), Readers::OwnerOnly);
-    EXPECT_EQ(ReadersOfFile(Path("k1.ini")), Readers::AsUsual);
+    EXPECT_TRUE(ReadersOfFile(Path("kj.ini")).IsOwnerOnly());
+    EXPECT_FALSE(ReadersOfFile(Path("k1.ini")).IsOwnerOnly());
     EXPECT_FALSE(OthersHaveRights(Path("kj.ini")));
     EXPECT_TRUE(OthersHaveRights(Path("k1.ini")));
     ASSERT_TRUE(KeepToOwner(Path("k1.ini")));
-    EXPECT_EQ(ReadersOfFile(Path("k1.ini")), Readers::OwnerOnly);
+    EXPECT_TRUE(ReadersOfFile(Path("k1.ini")).IsOwnerOnly());
 
     if (UnderWine())
         GTEST_SKIP()

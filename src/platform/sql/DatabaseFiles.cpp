@@ -32,11 +32,6 @@ void ClearJournalOf(const QString& path)
     RemoveFile(JournalOf(path));
 }
 
-bool IsPrivate(const QString& path)
-{
-    return ReadersOfFile(path) == Readers::OwnerOnly;
-}
-
 /// Empty for a database in memory.
 QString FileOf(Database& database)
 {
@@ -47,7 +42,7 @@ QString FileOf(Database& database)
 
 Readers ReadersOfCopy(const QString& source, const QString& target)
 {
-    return IsPrivate(source) || IsPrivate(target) ? Readers::OwnerOnly : Readers::AsUsual;
+    return ReadersOfFile(target).IsOwnerOnly() ? Readers::OwnerOnly() : ReadersOfFile(source);
 }
 
 bool IsJetFile(const QString& path)
@@ -65,8 +60,9 @@ void RequireSoundDatabase(const QString& path)
 
 void WriteCompactedCopy(Database& source, const QString& target, const std::function<void(Database&)>& amend)
 {
-    // Made with its readers before the copy is written into it, so that it is never readable by more.
-    PendingFile pending(target, ReadersOfCopy(FileOf(source), target));
+    // Made with its readers before the copy is written into it, so that it is never readable by more. Put in
+    // the place of the file that a link leads to, so that the link stays one.
+    PendingFile pending(RealPathOf(target), ReadersOfCopy(FileOf(source), target));
     BeforeFileStep(FileStep::Write, target);
     // Bound as it stands: a path must not be tidied like a text that is stored.
     source.Execute("VACUUM INTO ?", Value(pending.TemporaryPath()));

@@ -10,7 +10,7 @@
 namespace duzo {
 
 /// Who may read a copy of the records in `source` that takes the place of `target`: whatever road makes it,
-/// the copy is private when its source is, or when the file that it replaces was.
+/// nobody who may not read its source, and its owner alone when the file that it replaces was private.
 Readers ReadersOfCopy(const QString& source, const QString& target);
 
 /// The file is of the Jet format, which SQLite cannot open; by its first bytes, whatever it is called.
@@ -20,7 +20,8 @@ bool IsJetFile(const QString& path);
 void RequireSoundDatabase(const QString& path);
 
 /// Writes a copy without free pages, lets `amend` change it, checks it, and only then puts it in the target's
-/// place. The source is only read. The copy's readers are those of ReadersOfCopy.
+/// place. The source is only read. A target that is a link stays one, and the copy's readers are those of
+/// ReadersOfCopy.
 void WriteCompactedCopy(Database& source, const QString& target,
                         const std::function<void(Database& copy)>& amend = {});
 /// The same for a file, which is checked first: a damaged one throws a DatabaseFailure that points to the

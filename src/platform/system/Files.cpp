@@ -30,7 +30,7 @@ void OpenToRead(QFile& file)
 
 Seam<void(FileStep, const QString&)> BeforeFileStep([](FileStep, const QString&) {});
 
-PendingFile::PendingFile(const QString& target, Readers readers)
+PendingFile::PendingFile(const QString& target, const Readers& readers)
     : mTarget(target), mTemporary(QFileInfo(target).absoluteDir().filePath(
                            QString("~%1.tmp").arg(QRandomGenerator::system()->generate(), 0, 16))),
       mFile(mTemporary)
@@ -74,14 +74,14 @@ QByteArray ReadFile(const QString& path)
     return contents;
 }
 
-void WriteFileSafely(const QString& path, QByteArrayView contents, Readers readers)
+void WriteFileSafely(const QString& path, QByteArrayView contents, const Readers& readers)
 {
     PendingFile file(path, readers);
     file.Write(contents);
     file.PutInPlace();
 }
 
-void CopyFileSafely(const QString& from, const QString& to, Readers readers)
+void CopyFileSafely(const QString& from, const QString& to, const Readers& readers)
 {
     QFile source(from);
     OpenToRead(source);

@@ -14,13 +14,14 @@ namespace duzo {
 // name, flushed to the disk and renamed into place: it is whole, or the earlier one is still there.
 
 QByteArray ReadFile(const QString& path);
-void WriteFileSafely(const QString& path, QByteArrayView contents, Readers readers = Readers::AsUsual);
-void CopyFileSafely(const QString& from, const QString& to, Readers readers = Readers::AsUsual);
+void WriteFileSafely(const QString& path, QByteArrayView contents,
+                     const Readers& readers = Readers::AsUsual());
+void CopyFileSafely(const QString& from, const QString& to, const Readers& readers = Readers::AsUsual());
 
 /// For contents that come piece by piece: a file under a temporary name, removed unless it is put in place.
 class PendingFile {
 public:
-    explicit PendingFile(const QString& target, Readers readers = Readers::AsUsual);
+    explicit PendingFile(const QString& target, const Readers& readers = Readers::AsUsual());
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;

@@ -21,7 +21,7 @@ QStringList ReadLines(const QString& path)
 
 void WriteLines(const QString& path, const QStringList& lines)
 {
-    WriteFileSafely(path, (lines.join(u'\n') + u'\n').toUtf8(), Readers::OwnerOnly);
+    WriteFileSafely(path, (lines.join(u'\n') + u'\n').toUtf8(), Readers::OwnerOnly());
 }
 
 /// The lines below a section's heading; first is 0 when there is no such section.

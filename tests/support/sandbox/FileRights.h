@@ -3,6 +3,7 @@
 #include "platform/system/FileRights.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace duzo {
 
@@ -31,8 +32,19 @@ void MakeReadableByAll(const QString& path);
 /// Whether the program takes the file for private, as the system's own rights show it.
 inline bool IsPrivate(const QString& path)
 {
-    return ReadersOfFile(path) == Readers::OwnerOnly;
+    return ReadersOfFile(path).IsOwnerOnly();
 }
+
+/// Gives the file readers of its own, as a Unix mode names them: 0600 its owner alone, 0640 the owner's group
+/// too, 0644 everybody. On Windows a list of the file's own, that takes none of the folder's rights, lets the
+/// machine's users stand for the group; under Wine, which keeps a file's rights only as its Unix mode, the
+/// host gives the file that mode.
+void GiveReaders(const QString& path, int mode);
+
+/// Who may read the file, as the system keeps its rights: "owner", "group" and "others" of its Unix mode
+/// (under Wine, as the host has it), or on Windows the accounts that its access list lets read, in the
+/// system's notation.
+QStringList ReadersOf(const QString& path);
 
 /// The file's rights as the system's own tools show them: on Windows its access list, in the system's
 /// notation for one; elsewhere its mode, as in "rw-r--r--".

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <tuple>
@@ -18,6 +20,22 @@ UsualFileRights::~UsualFileRights()
 void MakeReadableByAll(const QString& path)
 {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+void GiveReaders(const QString& path, int mode)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)), 0) << path.toStdString();
+}
+
+QStringList ReadersOf(const QString& path)
+{
+    const QFile::Permissions rights = QFile::permissions(path);
+    QStringList readers;
+    for (const auto& [read, reader] :
+         {std::pair{QFile::ReadOwner, "owner"}, {QFile::ReadGroup, "group"}, {QFile::ReadOther, "others"}})
+        if (rights & read)
+            readers << reader;
+    return readers;
 }
 
 QString RightsOf(const QString& path)

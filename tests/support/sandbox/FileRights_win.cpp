@@ -1,5 +1,8 @@
 #include "support/sandbox/FileRights.h"
 
+#include "support/sandbox/HostPrograms.h"
+#include "support/sandbox/WhichSystem.h"
+
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -28,6 +31,14 @@ std::vector<BYTE> CurrentUser()
     return {static_cast<BYTE*>(user), static_cast<BYTE*>(user) + GetLengthSid(user)};
 }
 
+/// The host's program, under Wine, on the file; gives its output.
+QString RunOnTheHost(const QString& program, const QStringList& arguments)
+{
+    const ProgramResult result = RunHostProgram(program, arguments, std::chrono::seconds(30));
+    EXPECT_EQ(result.exitCode, 0) << program.toStdString() << ": " << result.errors.toStdString();
+    return QString::fromUtf8(result.output).trimmed();
+}
+
 } // namespace
 
 UsualFileRights::UsualFileRights() = default;
@@ -52,6 +63,76 @@ void MakeReadableByAll(const QString& path)
                 SetSecurityDescriptorDacl(&descriptor, TRUE, entries, FALSE));
     const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
     ASSERT_TRUE(SetFileSecurityW(name.c_str(), DACL_SECURITY_INFORMATION, &descriptor)) << path.toStdString();
+}
+
+void GiveReaders(const QString& path, int mode)
+{
+    if (UnderWine()) {
+        RunOnTheHost("chmod", {QString::number(mode, 8), path});
+        return;
+    }
+    std::vector<BYTE> owner = CurrentUser();
+    std::vector<std::vector<BYTE>> readers;
+    for (const auto& [bit, who] : {std::pair{040, WinBuiltinUsersSid}, {04, WinWorldSid}}) {
+        BYTE reader[SECURITY_MAX_SID_SIZE];
+        DWORD readerSize = sizeof reader;
+        if (mode & bit) {
+            ASSERT_TRUE(CreateWellKnownSid(who, nullptr, reader, &readerSize));
+            readers.emplace_back(reader, reader + readerSize);
+        }
+    }
+    DWORD listSize = sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + owner.size();
+    for (const auto& reader : readers)
+        listSize += sizeof(ACCESS_ALLOWED_ACE) + reader.size();
+    std::vector<BYTE> list(listSize);
+    auto* entries = reinterpret_cast<ACL*>(list.data());
+    ASSERT_TRUE(InitializeAcl(entries, listSize, ACL_REVISION) &&
+                AddAccessAllowedAce(entries, ACL_REVISION, FILE_ALL_ACCESS, owner.data()));
+    for (auto& reader : readers)
+        ASSERT_TRUE(AddAccessAllowedAce(entries, ACL_REVISION, FILE_GENERIC_READ, reader.data()));
+    SECURITY_DESCRIPTOR descriptor;
+    ASSERT_TRUE(InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+                SetSecurityDescriptorDacl(&descriptor, TRUE, entries, FALSE) &&
+                SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED));
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    ASSERT_TRUE(SetFileSecurityW(name.c_str(), DACL_SECURITY_INFORMATION, &descriptor)) << path.toStdString();
+}
+
+QStringList ReadersOf(const QString& path)
+{
+    if (UnderWine()) {
+        const int mode = RunOnTheHost("stat", {"-c", "%a", path}).toInt(nullptr, 8);
+        QStringList readers;
+        for (const auto& [bit, reader] : {std::pair{0400, "owner"}, {040, "group"}, {04, "others"}})
+            if (mode & bit)
+                readers << reader;
+        return readers;
+    }
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    ACL* list = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoW(name.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                              &list, nullptr, &descriptor) != ERROR_SUCCESS ||
+        !list)
+        return {"unreadable"};
+    QStringList readers;
+    for (DWORD index = 0; index < list->AceCount; ++index) {
+        void* entry = nullptr;
+        if (!GetAce(list, index, &entry) ||
+            static_cast<ACE_HEADER*>(entry)->AceType != ACCESS_ALLOWED_ACE_TYPE)
+            continue;
+        auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+        if (!(allowed->Mask & (FILE_READ_DATA | GENERIC_READ | GENERIC_ALL)))
+            continue;
+        wchar_t* shown = nullptr;
+        if (ConvertSidToStringSidW(&allowed->SidStart, &shown))
+            readers << QString::fromWCharArray(shown);
+        LocalFree(shown);
+    }
+    LocalFree(descriptor);
+    readers.sort();
+    readers.removeDuplicates();
+    return readers;
 }
 
 QString RightsOf(const QString& path)

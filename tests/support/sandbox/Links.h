@@ -19,4 +19,24 @@ private:
     bool mMadeByTheHost = false;
 };
 
+/// Another name of an existing file, a symbolic link, for as long as it lives. Wine makes none, as above, and
+/// shows a Windows program the file that the host's link leads to as a file of its own.
+class FileLink {
+public:
+    FileLink(const QString& file, const QString& link);
+    ~FileLink();
+    FileLink(const FileLink&) = delete;
+    FileLink& operator=(const FileLink&) = delete;
+
+    /// False where the system lets only an administrator make one.
+    bool IsMade() const { return mIsMade; }
+    /// Whether it is still a link, and to its file.
+    bool LeadsToItsFile() const;
+
+private:
+    QString mFile;
+    QString mLink;
+    bool mIsMade = false;
+};
+
 } // namespace duzo

@@ -1,6 +1,7 @@
 #include "support/sandbox/Links.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,23 @@ FolderLink::FolderLink(const QString& folder, const QString& link) : mLink(link)
 FolderLink::~FolderLink()
 {
     QFile::remove(mLink);
+}
+
+FileLink::FileLink(const QString& file, const QString& link) : mFile(file), mLink(link)
+{
+    mIsMade = QFile::link(file, link);
+    EXPECT_TRUE(mIsMade) << link.toStdString();
+}
+
+FileLink::~FileLink()
+{
+    QFile::remove(mLink);
+}
+
+bool FileLink::LeadsToItsFile() const
+{
+    const QFileInfo link(mLink);
+    return link.isSymLink() && link.symLinkTarget() == QFileInfo(mFile).absoluteFilePath();
 }
 
 } // namespace duzo

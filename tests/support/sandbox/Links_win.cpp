@@ -1,6 +1,8 @@
 #include "support/sandbox/Links.h"
 
+#include "platform/system/Paths.h"
 #include "support/sandbox/HostPrograms.h"
+#include "support/sandbox/WhichSystem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,6 +66,40 @@ bool MakeJunction(const QString& folder, const QString& link)
 }
 
 } // namespace
+
+FileLink::FileLink(const QString& file, const QString& link) : mFile(file), mLink(link)
+{
+    if (UnderWine()) {
+        const ProgramResult made =
+            RunHostProgram("ln", {"-s", QFileInfo(file).absoluteFilePath(), link}, std::chrono::seconds(30));
+        mIsMade = made.exitCode == 0;
+        EXPECT_TRUE(mIsMade) << made.errors.toStdString();
+        return;
+    }
+    mIsMade = CreateSymbolicLinkW(
+        QDir::toNativeSeparators(link).toStdWString().c_str(),
+        QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()).toStdWString().c_str(),
+        SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+}
+
+FileLink::~FileLink()
+{
+    if (UnderWine())
+        RunHostProgram("rm", {"-f", mLink}, std::chrono::seconds(30));
+    else
+        DeleteFileW(QDir::toNativeSeparators(mLink).toStdWString().c_str());
+}
+
+bool FileLink::LeadsToItsFile() const
+{
+    if (!UnderWine()) {
+        const QFileInfo link(mLink);
+        return link.isSymLink() && link.symLinkTarget() == QFileInfo(mFile).absoluteFilePath();
+    }
+    const ProgramResult shown = RunHostProgram("readlink", {mLink}, std::chrono::seconds(30));
+    return shown.exitCode == 0 &&
+           QString::fromUtf8(shown.output).trimmed() == PathOnWineHost(QFileInfo(mFile).absoluteFilePath());
+}
 
 FolderLink::FolderLink(const QString& folder, const QString& link) : mLink(link)
 {
