@@ -195,15 +195,18 @@ TEST_F(Databases, ACopyIsReadByNoMoreThanItsSourceAndByItsOwnerAloneWhereAPrivat
                     continue;
                 }
                 QStringList readers = ReadersOf(Path("source.db"));
-                // Wine tells a Windows program nothing of what a file's group may do, so that a copy made
-                // there keeps the group out.
-                if (UnderWine())
+                QStringList copyReaders = ReadersOf(Path("copy.db"));
+                // Wine gives a file's group whatever its owner's entry grants, and tells a Windows program
+                // nothing of the group: there a program has a say over its owner and everybody alone. Nor can
+                // it keep an access list, only the mode that it makes of one.
+                if (UnderWine()) {
                     readers.removeAll("group");
-                EXPECT_EQ(ReadersOf(Path("copy.db")), readers) << shown;
-                EXPECT_EQ(IsPrivate(Path("copy.db")), IsPrivate(Path("source.db"))) << shown;
-                if (!UnderWine()) {
+                    copyReaders.removeAll("group");
+                } else {
                     EXPECT_EQ(RightsOf(Path("copy.db")), RightsOf(Path("source.db"))) << shown;
                 }
+                EXPECT_EQ(copyReaders, readers) << shown;
+                EXPECT_EQ(IsPrivate(Path("copy.db")), IsPrivate(Path("source.db"))) << shown;
             }
         }
     }

@@ -10,13 +10,6 @@
 namespace duzo {
 namespace {
 
-/// Where a link leads, for that is where the file and its journal are.
-QString RealPathOf(const QString& path)
-{
-    const QFileInfo file(path);
-    return file.exists() ? file.canonicalFilePath() : path;
-}
-
 QString JournalOf(const QString& path)
 {
     return RealPathOf(path) + "-journal";

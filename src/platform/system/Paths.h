@@ -7,6 +7,9 @@ namespace duzo {
 /// Whether two paths lead to one file, by whatever links, and in whatever letter case its name is given.
 bool IsSameFile(const QString& first, const QString& second);
 
+/// The file that a path leads to, by whatever links: the path itself while nothing is there.
+QString RealPathOf(const QString& path);
+
 /// The path itself while nothing is there; otherwise with " (2)", " (3)" and so on before its ending.
 QString UnusedPath(const QString& path);
 

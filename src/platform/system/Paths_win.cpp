@@ -24,6 +24,32 @@ QString FolderFromTyped(const QString& typed)
     return QDir::cleanPath(QDir::fromNativeSeparators(completed));
 }
 
+QString RealPathOf(const QString& path)
+{
+    // Asked of the system, which also follows the links that Qt does not see: those of the host under Wine.
+    const HANDLE handle = CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return path;
+    std::wstring real(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(handle, real.data(), static_cast<DWORD>(real.size()), 0);
+    if (length >= real.size()) {
+        real.resize(length);
+        length = GetFinalPathNameByHandleW(handle, real.data(), static_cast<DWORD>(real.size()), 0);
+    }
+    CloseHandle(handle);
+    if (length == 0 || length >= real.size())
+        return path;
+    // Given in the long form, "\\?\C:\..." or "\\?\UNC\server\share\...".
+    QString shown = QString::fromWCharArray(real.data(), length);
+    if (shown.startsWith(R"(\\?\UNC\)"))
+        shown = R"(\\)" + shown.mid(8);
+    else if (shown.startsWith(R"(\\?\)"))
+        shown = shown.mid(4);
+    return QDir::fromNativeSeparators(shown);
+}
+
 QString PathOnWineHost(const QString& path)
 {
     // Wine's own function, which Windows lacks.
