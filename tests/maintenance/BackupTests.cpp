@@ -1,7 +1,10 @@
 #include "MaintenanceTest.h"
 #include "core/BackupSettings.h"
 #include "maintenance/modAutomaticBackups.h"
+#include "maintenance/modRestore.h"
+#include "maintenance/modTransferredClients.h"
 #include "maintenance/windows/dlgSelectFile.h"
+#include "maintenance/windows/modShrinker.h"
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
@@ -413,4 +416,59 @@ TEST_F(Backups, TheDatabaseOfTransferredClientsHoldsNoTraceOfOthers)
 }
 
 } // namespace
+TEST_F(Backups, EveryCopyOfTheDatabaseIsReadByNoMoreThanTheDatabase)
+{
+    const UsualFileRights usualRights;
+    AddClient("Goes", {{"Status", "TRANSFERRED"}});
+    const auto newest = [](const QString& folder) {
+        QDir files(folder, {}, QDir::Time, QDir::Files);
+        return files.filePath(files.entryList().value(0));
+    };
+    // The restore last, which puts a copy in the database's own place.
+    const std::vector<std::pair<std::string, std::function<QString()>>> roads{
+        {"a backup",
+         [&] {
+             MakeBackup(Path("backup.mdb"), "Kept");
+             return Path("backup.mdb");
+         }},
+        {"a backup of a database that takes no change",
+         [&] {
+             const Replacement noChange = RefuseStatement("UPDATE ON infSystem");
+             MakeBackup(Path("compacted backup.mdb"), "Kept");
+             return Path("compacted backup.mdb");
+         }},
+        {"the database of transferred clients",
+         [&] {
+             CreateDatabaseOfTransferred(Path("transferred.mdb"));
+             return Path("transferred.mdb");
+         }},
+        {"the compacted copy to upload",
+         [&] {
+             const std::optional<QString> compacted = CompactDatabase();
+             EXPECT_THAT(ReadMessage(), Says("A backup of your database has been created"));
+             EXPECT_THAT(ReadMessage(), Says("File to be uploaded"));
+             return compacted.value_or("none");
+         }},
+        {"the safety copy before a restore",
+         [&] {
+             QDir(DatabaseArchiveFolder()).removeRecursively();
+             MakeSafetyCopy("DATA ");
+             return newest(DatabaseArchiveFolder());
+         }},
+        {"the restored database", [&] {
+             RestoreBackup(Path("backup.mdb"));
+             return gDatabasePath;
+         }}};
+    for (const int mode : {0600, 0640, 0644}) {
+        OpenDatabase(gDatabasePath);
+        GiveReaders(gDatabasePath, mode);
+        const QStringList readers = ReadersOf(gDatabasePath);
+        for (const char* earlier : {"backup.mdb", "compacted backup.mdb", "transferred.mdb"})
+            RemoveFile(Path(earlier));
+        for (const auto& [road, make] : roads)
+            EXPECT_EQ(ReadersOf(make()), readers)
+                << road << ", from a database of mode 0" << QString::number(mode, 8).toStdString();
+    }
+}
+
 } // namespace duzo::maintenance

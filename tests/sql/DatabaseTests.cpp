@@ -194,18 +194,11 @@ TEST_F(Databases, ACopyIsReadByNoMoreThanItsSourceAndByItsOwnerAloneWhereAPrivat
                     EXPECT_TRUE(IsPrivate(Path("copy.db"))) << shown;
                     continue;
                 }
-                QStringList readers = ReadersOf(Path("source.db"));
-                QStringList copyReaders = ReadersOf(Path("copy.db"));
-                // Wine gives a file's group whatever its owner's entry grants, and tells a Windows program
-                // nothing of the group: there a program has a say over its owner and everybody alone. Nor can
-                // it keep an access list, only the mode that it makes of one.
-                if (UnderWine()) {
-                    readers.removeAll("group");
-                    copyReaders.removeAll("group");
-                } else {
+                EXPECT_EQ(ReadersOf(Path("copy.db")), ReadersOf(Path("source.db"))) << shown;
+                // Wine keeps no access list, only the mode that it makes of one.
+                if (!UnderWine()) {
                     EXPECT_EQ(RightsOf(Path("copy.db")), RightsOf(Path("source.db"))) << shown;
                 }
-                EXPECT_EQ(copyReaders, readers) << shown;
                 EXPECT_EQ(IsPrivate(Path("copy.db")), IsPrivate(Path("source.db"))) << shown;
             }
         }

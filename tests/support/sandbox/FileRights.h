@@ -41,9 +41,10 @@ inline bool IsPrivate(const QString& path)
 /// host gives the file that mode.
 void GiveReaders(const QString& path, int mode);
 
-/// Who may read the file, as the system keeps its rights: "owner", "group" and "others" of its Unix mode
-/// (under Wine, as the host has it), or on Windows the accounts that its access list lets read, in the
-/// system's notation.
+/// Who may read the file, as the system keeps its rights: "owner", "group" and "others" of its Unix mode, or
+/// on Windows the accounts that its access list lets read, in the system's notation. Under Wine, as the host
+/// has the mode, but for the group: Wine gives it whatever the owner's entry grants, and tells a Windows
+/// program nothing of it, so that a program there has a say over its owner and everybody alone.
 QStringList ReadersOf(const QString& path);
 
 /// The file's rights as the system's own tools show them: on Windows its access list, in the system's

@@ -103,7 +103,7 @@ QStringList ReadersOf(const QString& path)
     if (UnderWine()) {
         const int mode = RunOnTheHost("stat", {"-c", "%a", path}).toInt(nullptr, 8);
         QStringList readers;
-        for (const auto& [bit, reader] : {std::pair{0400, "owner"}, {040, "group"}, {04, "others"}})
+        for (const auto& [bit, reader] : {std::pair{0400, "owner"}, {04, "others"}})
             if (mode & bit)
                 readers << reader;
         return readers;
