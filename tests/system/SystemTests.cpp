@@ -73,9 +73,9 @@ TEST_F(System, AFileForItsOwnerAloneIsPrivateFromTheStart)
 
     if (UnderWine())
         GTEST_SKIP()
-            << "Wine keeps a file's rights only as its Unix mode, and shows them as a list made of "
-               "that mode, with an entry for the system and no mark against inheritance; that nobody "
-               "else has a right to either file is checked above";
+            << "Wine 8 keeps no access list, not even in an extended attribute, only the Unix mode that it "
+               "makes of one, and shows a list made of that mode, with an entry for the system and no mark "
+               "against inheritance; that nobody else has a right to either file is checked above";
     for (const char* file : {"kj.ini", "k1.ini"})
         EXPECT_EQ(RightsOf(Path(file)), RightsOfAPrivateFile()) << file;
 }
