@@ -7,6 +7,13 @@
 ; administrator, for all users into Program Files. /S installs silently, /D= chooses the folder, and
 ; /CurrentUser installs for the current user also when run as an administrator. The business's records and
 ; the user's settings live elsewhere, so neither uninstalling nor upgrading touches them.
+;
+; There is one installation at a time. An upgrade goes where the earlier installation is, unless told
+; otherwise; an earlier installation in another folder is removed by its own uninstaller, which takes only
+; the files it installed. One for all users also takes the place of the current user's own; one for the
+; current user alone is refused while an installation for all users is there. An uninstaller removes the
+; entry and the shortcuts only where they lead into its own folder, so that an older copy left behind never
+; takes away those of the installation that replaced it.
 
 Unicode true
 Target amd64-unicode
@@ -71,6 +78,8 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
 !insertmacro MUI_LANGUAGE "English"
 
 Var hadDesktopShortcut
+Var forAllUsers
+Var earlier
 
 ; A program that is running holds its executable and its DLLs, which Windows then refuses to open for writing.
 ; Each such file is tried before anything is replaced or removed; the user is asked to close the program, and
@@ -115,11 +124,30 @@ Function .onInit
         StrCpy $0 "User"
     ${EndIf}
     ${If} $0 == "Admin"
+        StrCpy $forAllUsers 1
         !insertmacro ChooseUsers 1
         StrCpy $1 "$PROGRAMFILES64\${FOLDER_NAME}"
     ${Else}
+        StrCpy $forAllUsers 0
         !insertmacro ChooseUsers 0
         StrCpy $1 "$LOCALAPPDATA\Programs\${FOLDER_NAME}"
+        ; A second installation, for this user alone, would stand beside the one for everyone, in the Start
+        ; menu and in Add or Remove Programs; only an administrator may replace that one.
+        ReadRegStr $3 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+        ${If} $3 != ""
+        ${AndIf} ${FileExists} "$3\${UNINSTALLER}"
+            UserInfo::GetAccountType
+            Pop $4
+            ${If} $4 == "Admin"
+                StrCpy $4 "To upgrade it, run the installer without /CurrentUser."
+            ${Else}
+                StrCpy $4 "To upgrade it, right-click the installer and choose Run as administrator."
+            ${EndIf}
+            MessageBox MB_OK|MB_ICONEXCLAMATION \
+                "${NAME} is installed for all users of this computer, in $3.$\n$\n$4" /SD IDOK
+            SetErrorLevel 5
+            Quit
+        ${EndIf}
     ${EndIf}
     ${If} $INSTDIR == ""
         ; An earlier installation is upgraded where it is.
@@ -135,19 +163,45 @@ Function MakeDesktopShortcut
     CreateShortcut "${DESKTOP_SHORTCUT}" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0
 FunctionEnd
 
+; The earlier installation that the uninstall entry of the shell context's root names, in this folder or in
+; another, of this version or an older one, is removed by its own uninstaller: its files, so that none that
+; this version no longer carries stays behind, and its shortcuts and entry. Its folder goes only when nothing
+; else is left in it.
+Function RemoveEarlier
+    ReadRegStr $earlier SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $earlier == ""
+    ${OrIfNot} ${FileExists} "$earlier\${UNINSTALLER}"
+        Return
+    ${EndIf}
+    ${If} ${FileExists} "${DESKTOP_SHORTCUT}"
+        StrCpy $hadDesktopShortcut 1
+    ${EndIf}
+    ; Told its folder, the uninstaller runs where it is, and is waited for.
+    ${Do}
+        ExecWait `"$earlier\${UNINSTALLER}" /S _?=$earlier` $0
+        ${If} $0 == 0
+            ${Break}
+        ${EndIf}
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+            "The installation in $earlier could not be removed: ${NAME} or one of its programs may be running from there.$\n$\nClose it, then press Retry." \
+            /SD IDCANCEL IDRETRY +2
+        Abort "The installation in $earlier could not be removed before the upgrade."
+    ${Loop}
+    ; Run so, it cannot remove itself.
+    Delete "$earlier\${UNINSTALLER}"
+    ${If} $earlier != $INSTDIR
+        RMDir "$earlier"
+    ${EndIf}
+FunctionEnd
+
 Section
     !include "${LISTS}\in-use.nsh"
 
-    ; An installation in this folder, of this version or an older one, first removes its own files, so that
-    ; none that this version no longer carries stays behind.
-    ${If} ${FileExists} "$INSTDIR\${UNINSTALLER}"
-        ${If} ${FileExists} "${DESKTOP_SHORTCUT}"
-            StrCpy $hadDesktopShortcut 1
-        ${EndIf}
-        ExecWait `"$INSTDIR\${UNINSTALLER}" /S _?=$INSTDIR` $0
-        ${If} $0 != 0
-            Abort "The installation in $INSTDIR could not be removed before the upgrade."
-        ${EndIf}
+    Call RemoveEarlier
+    ${If} $forAllUsers == 1
+        SetShellVarContext current
+        Call RemoveEarlier
+        SetShellVarContext all
     ${EndIf}
 
     !include "${LISTS}\install.nsh"
@@ -174,6 +228,50 @@ Section
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
+
+; The file that a shortcut starts, from the shortcut itself: an empty string when it cannot be read.
+Function un.ShortcutTarget
+    Exch $0
+    Push $1
+    Push $2
+    Push $3
+    Push $4
+    StrCpy $4 ""
+    System::Call "ole32::CoCreateInstance(g '{00021401-0000-0000-C000-000000000046}', p 0, i 1, g '{000214F9-0000-0000-C000-000000000046}', *p .r1) i .r3"
+    ${If} $3 = 0
+        System::Call "$1->0(g '{0000010B-0000-0000-C000-000000000046}', *p .r2) i .r3"
+        ${If} $3 = 0
+            System::Call "$2->5(w r0, i 0) i .r3"
+            ${If} $3 = 0
+                System::Call "$1->3(w .r4, i ${NSIS_MAX_STRLEN}, p 0, i 0) i .r3"
+                ${If} $3 != 0
+                    StrCpy $4 ""
+                ${EndIf}
+            ${EndIf}
+            System::Call "$2->2()"
+        ${EndIf}
+        System::Call "$1->2()"
+    ${EndIf}
+    StrCpy $0 $4
+    Pop $4
+    Pop $3
+    Pop $2
+    Pop $1
+    Exch $0
+FunctionEnd
+
+; Removes a shortcut that starts a file in this installation's folder; one that leads elsewhere, as to the
+; installation that replaced this one, stays.
+!macro RemoveOwnShortcut shortcut
+    Push "${shortcut}"
+    Call un.ShortcutTarget
+    Pop $0
+    StrLen $1 "$INSTDIR\"
+    StrCpy $0 $0 $1
+    ${If} $0 == "$INSTDIR\"
+        Delete "${shortcut}"
+    ${EndIf}
+!macroend
 
 Function un.onInit
     ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
@@ -202,10 +300,13 @@ Section "Uninstall"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
 
-    Delete "${MENU_FOLDER}\${NAME}.lnk"
-    Delete "${MENU_FOLDER}\Shrinker.lnk"
-    Delete "${MENU_FOLDER}\User's guide.lnk"
+    !insertmacro RemoveOwnShortcut "${MENU_FOLDER}\${NAME}.lnk"
+    !insertmacro RemoveOwnShortcut "${MENU_FOLDER}\Shrinker.lnk"
+    !insertmacro RemoveOwnShortcut "${MENU_FOLDER}\User's guide.lnk"
     RMDir "${MENU_FOLDER}"
-    Delete "${DESKTOP_SHORTCUT}"
-    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    !insertmacro RemoveOwnShortcut "${DESKTOP_SHORTCUT}"
+    ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 == $INSTDIR
+        DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    ${EndIf}
 SectionEnd
