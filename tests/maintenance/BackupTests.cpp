@@ -147,10 +147,6 @@ TEST_F(Backups, ADatabaseInUseElsewhereIsMentionedOnce)
 
 TEST_F(Backups, AKilledBackupLeavesTheDatabaseAndTheCopyWhole)
 {
-    if (const char* why = WhyNoChildCanRepeatWork())
-        GTEST_SKIP() << why
-                     << "; a failure of each file step of the exit's copies, and a copy of a database that a "
-                        "killed program left half changed, are tested in its place";
     BloatDatabase();
     const QString rows = RowsOf(gDatabasePath);
     MakeBackup(Path("copy.mdb"), "First");

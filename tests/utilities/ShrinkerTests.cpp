@@ -131,10 +131,6 @@ TEST_F(Shrinker, AFailureAtAnyStepLeavesTheDatabaseAsItWas)
 
 TEST_F(Shrinker, AKilledRunLeavesEveryFileWhole)
 {
-    if (const char* why = WhyNoChildCanRepeatWork())
-        GTEST_SKIP() << why
-                     << "; a failure of each file step, and a change that a killed program left behind, are "
-                        "tested in its place";
     for (int round = 0; round < 15; ++round)
         KillAtRandomMoment([this] { CompactInPlace(database); });
     for (const QFileInfo& file : QDir(Path("Shop")).entryInfoList({"*.mdb"}))

@@ -25,7 +25,8 @@ void FailEachFileStep(const std::function<void()>& command, const std::function<
 /// While it lives, the system refuses to let any file grow beyond this size, as a full disk would.
 [[nodiscard]] Replacement LimitFileSize(qint64 bytes);
 
-/// Repeats the work in a child process, and kills that at a random moment. No connection may be open.
+/// Repeats the work in a child process, and kills that at a random moment. No connection may be open; a
+/// database that the program holds is the child's while it works.
 void KillAtRandomMoment(const std::function<void()>& work);
 
 /// Does the work in a child process, which the system kills as soon as it makes a file grow beyond this size.
@@ -34,8 +35,5 @@ void KillWhenAFileGrowsBeyond(qint64 bytes, const std::function<void()>& work);
 /// Why this system cannot stop files from growing (LimitFileSize, KillWhenAFileGrowsBeyond); null if it can.
 /// A test that is skipped for it names the check of the same promise that runs in its place.
 const char* WhyFileSizeCannotBeLimited();
-
-/// Why this system cannot repeat a test's work in a child process (KillAtRandomMoment); null where it can.
-const char* WhyNoChildCanRepeatWork();
 
 } // namespace duzo

@@ -17,11 +17,6 @@ const char* WhyFileSizeCannotBeLimited()
     return nullptr;
 }
 
-const char* WhyNoChildCanRepeatWork()
-{
-    return nullptr;
-}
-
 void DieInTheMiddleOfAChange(const QString& path)
 {
     if (const pid_t child = fork()) {
