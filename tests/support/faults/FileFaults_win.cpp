@@ -8,8 +8,11 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
+#include <QUuid>
 
 #include <iostream>
+
+#include <windows.h>
 
 namespace duzo {
 namespace {
@@ -81,6 +84,23 @@ void RepeatInParentsWorld(const std::function<void()>& work)
 
 /// The lines that the child says until one of them starts with `wanted`; that one, or empty when it ends or
 /// is silent for a minute.
+/// Where a small drive of the host is lent to be filled, its root: "X:/".
+constexpr auto kFullDrive = "DUZO_FULL_DRIVE";
+
+QString FullDrive()
+{
+    QString root = QDir::fromNativeSeparators(qEnvironmentVariable(kFullDrive));
+    return root.endsWith(u'/') ? root : root + u'/';
+}
+
+qint64 FreeBytes()
+{
+    ULARGE_INTEGER free{};
+    GetDiskFreeSpaceExW(QDir::toNativeSeparators(FullDrive()).toStdWString().c_str(), &free, nullptr,
+                        nullptr);
+    return static_cast<qint64>(free.QuadPart);
+}
+
 QByteArray ReadUntil(QProcess& child, const QByteArray& wanted, QByteArray& said)
 {
     for (;;) {
@@ -97,12 +117,6 @@ QByteArray ReadUntil(QProcess& child, const QByteArray& wanted, QByteArray& said
 
 } // namespace
 
-const char* WhyFileSizeCannotBeLimited()
-{
-    return "Windows has no limit on the size of the files that a process writes, by which a test could "
-           "make the disk full";
-}
-
 void DieInTheMiddleOfAChange(const QString& path)
 {
     QProcess dying;
@@ -113,10 +127,57 @@ void DieInTheMiddleOfAChange(const QString& path)
     EXPECT_EQ(dying.exitCode(), kKilled) << "The change failed by itself.";
 }
 
-Replacement LimitFileSize(qint64)
+const char* WhyNoDiskCanBeFilled()
 {
-    ADD_FAILURE() << WhyFileSizeCannotBeLimited();
-    return {};
+    return qEnvironmentVariableIsEmpty(kFullDrive)
+               ? "Windows has no limit on the size of the files that a process writes, and no small drive to "
+                 "fill was lent in its place: scripts/test-windows mounts one only where the system lets it "
+                 "(as root, and not in a container that forbids mounting)"
+               : nullptr;
+}
+
+FillableDisk::FillableDisk()
+{
+    const QString drive = FullDrive();
+    // The tests that run at once take the drive in turn, as each fills it.
+    const HANDLE lock = CreateFileW(QDir::toNativeSeparators(drive + "turn").toStdWString().c_str(),
+                                    GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_ALWAYS, 0, nullptr);
+    OVERLAPPED whole{};
+    if (lock == INVALID_HANDLE_VALUE || !LockFileEx(lock, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &whole))
+        ADD_FAILURE() << "The drive " << drive.toStdString()
+                      << " to fill cannot be taken: " << qt_error_string(GetLastError()).toStdString();
+    mHeld = std::shared_ptr<void>(lock, [](void* handle) { CloseHandle(handle); });
+    mFolder = drive + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QDir().mkpath(mFolder);
+}
+
+FillableDisk::~FillableDisk()
+{
+    QDir(mFolder).removeRecursively();
+}
+
+QString FillableDisk::NoRoomText()
+{
+    return qt_error_string(ERROR_DISK_FULL);
+}
+
+Replacement FillableDisk::LeaveRoom(qint64 bytes) const
+{
+    const QString filler = mFolder + ".filler";
+    QFile file(filler);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+    const QByteArray block(1 << 20, '\0');
+    for (qint64 left = FreeBytes() - bytes; left > 0;) {
+        const qint64 written = file.write(block.constData(), std::min<qint64>(left, block.size()));
+        if (written <= 0)
+            break;
+        left -= written;
+    }
+    file.close();
+    // The drive gives its room in pages.
+    EXPECT_LE(std::abs(FreeBytes() - bytes), 4096) << "The drive to fill could not be filled.";
+    return {nullptr, [filler](void*) { QFile::remove(filler); }};
 }
 
 void KillAtRandomMoment(const std::function<void()>& work)
@@ -168,9 +229,31 @@ void KillAtRandomMoment(const std::function<void()>& work)
         OpenDatabase(gDatabasePath);
 }
 
-void KillWhenAFileGrowsBeyond(qint64, const std::function<void()>&)
+void StopWhereTheDatabaseGrows(const std::function<void()>& work, const std::function<void()>& check)
 {
-    ADD_FAILURE() << WhyFileSizeCannotBeLimited();
+    const FillableDisk disk;
+    const QString database = gDatabasePath;
+    const QString onDisk = disk.Folder() + '/' + QFileInfo(database).fileName();
+    ReleaseDatabase();
+    // Where the journal has room and the database none, the work has written over some of its pages.
+    for (qint64 room = 0;; room += 16 * 1024) {
+        SCOPED_TRACE("with " + std::to_string(room) + " bytes of room");
+        QFile::remove(onDisk);
+        ASSERT_TRUE(QFile::copy(database, onDisk));
+        OpenDatabase(onDisk);
+        try {
+            const Replacement fullDisk = disk.LeaveRoom(room);
+            work();
+            break;
+        } catch (const Failure&) {
+            // The disk was full.
+        }
+        check();
+        ReleaseDatabase();
+        ASSERT_TRUE(QFile::remove(database) && QFile::copy(onDisk, database));
+    }
+    ReleaseDatabase();
+    OpenDatabase(database);
 }
 
 } // namespace duzo
