@@ -131,6 +131,11 @@ void ReleaseDatabase()
     heldLock.reset();
 }
 
+bool HoldsDatabase()
+{
+    return heldLock != nullptr;
+}
+
 Database& Connection()
 {
     ConnectToDatabase();

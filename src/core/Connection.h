@@ -28,6 +28,8 @@ void CloseDatabase();
 void ConnectToDatabase();
 /// Closes the connection and gives the lock up.
 void ReleaseDatabase();
+/// Whether the program holds the lock of gDatabasePath: it has opened it, and not released it since.
+bool HoldsDatabase();
 
 /// The one connection, opened again when it was closed.
 Database& Connection();

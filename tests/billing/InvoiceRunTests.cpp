@@ -92,15 +92,16 @@ TEST_F(InterruptedRun, OneThatFailsLeavesNoPartialInvoice)
     ExpectThatAnotherRunFinishesTheMonth();
 }
 
-TEST_F(InterruptedRun, OneThatIsKilledWhileItWritesLeavesNoPartialInvoice)
+TEST_F(InterruptedRun, OneThatIsStoppedWhileItWritesLeavesNoPartialInvoice)
 {
-    if (const char* why = WhyFileSizeCannotBeLimited())
+    if (const char* why = WhyNoDiskCanBeFilled())
         GTEST_SKIP() << why << "; a run that the database refuses half way is tested in its place";
-    CloseDatabase();
-    // The system kills the run when it makes the file grow, by when it has written over other pages.
-    KillWhenAFileGrowsBeyond(QFileInfo(gDatabasePath).size(), [] { RunMonthlyInvoices(kMarch, Today()); });
-
-    EXPECT_EQ(Stored("PRAGMA integrity_check").Text(), "ok");
+    StopWhereTheDatabaseGrows([] { RunMonthlyInvoices(kMarch, Today()); },
+                              [] {
+                                  EXPECT_EQ(Stored("PRAGMA integrity_check").Text(), "ok");
+                                  EXPECT_EQ(CountRows("Invoices"), 0);
+                                  EXPECT_EQ(CountBrokenInvoices(), 0);
+                              });
     ExpectThatAnotherRunFinishesTheMonth();
 }
 

@@ -150,10 +150,6 @@ TEST_F(Backups, ADatabaseInUseElsewhereIsMentionedOnce)
 
 TEST_F(Backups, AKilledBackupLeavesTheDatabaseAndTheCopyWhole)
 {
-    if (const char* why = WhyNoChildCanRepeatWork())
-        GTEST_SKIP() << why
-                     << "; a failure of each file step of the exit's copies, and a copy of a database that a "
-                        "killed program left half changed, are tested in its place";
     BloatDatabase();
     const QString rows = RowsOf(gDatabasePath);
     MakeBackup(Path("copy.mdb"), "First");
@@ -299,17 +295,19 @@ TEST_F(Backups, TheFileDialogShowsThePathOfTheFileClicked)
 
 TEST_F(Backups, ACustomBackupThatTheDiskHasNoRoomForIsNotAnnounced)
 {
-    if (const char* why = WhyFileSizeCannotBeLimited())
+    if (const char* why = WhyNoDiskCanBeFilled())
         GTEST_SKIP() << why << "; a failure of each file step of a custom backup is tested in its place";
     BloatDatabase();
+    const FillableDisk disk;
     const Window window = Menu("Functions", "Backup", "Create custom backup");
+    OpenFolder(window, disk.Folder());
     {
-        const Replacement fullDisk = LimitFileSize(1'500'000);
+        const Replacement fullDisk = disk.LeaveRoom(1'500'000);
         AnswerNext(Yes);
         window.Click("cmdCreateBackup");
     }
-    EXPECT_THAT(ReadError(), Says("could not be written: " + qt_error_string(EFBIG)));
-    EXPECT_THAT(FilesIn(archive), IsEmpty());
+    EXPECT_THAT(ReadError(), Says("could not be written: " + FillableDisk::NoRoomText()));
+    EXPECT_THAT(FilesIn(disk.Folder()), IsEmpty());
 }
 
 TEST_F(Backups, ACustomBackupIsAnnouncedOnlyOnceItIsThere)

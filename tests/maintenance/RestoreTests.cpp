@@ -165,8 +165,6 @@ TEST_F(Restore, ABackupThatHasVanishedIsNeitherRestoredNorCreated)
 
 TEST_F(Restore, AKilledRestoreLeavesTheOldDatabaseOrTheNew)
 {
-    if (const char* why = WhyNoChildCanRepeatWork())
-        GTEST_SKIP() << why << "; a failure of each file step of a restore is tested in its place";
     MakeBackup(Path("new.mdb"), "Today");
     for (int round = 0; round < 15; ++round) {
         KillAtRandomMoment([&, count = round]() mutable {

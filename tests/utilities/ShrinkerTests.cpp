@@ -102,20 +102,25 @@ TEST_F(Shrinker, LeavesAnOpenOrDamagedDatabaseUntouched)
 
 TEST_F(Shrinker, AFullDiskLeavesTheDatabaseAsItWas)
 {
-    if (const char* why = WhyFileSizeCannotBeLimited())
+    if (const char* why = WhyNoDiskCanBeFilled())
         GTEST_SKIP() << why << "; a failure of each of the compactor's file steps is tested in its place";
-    const QByteArray before = ReadFile(database);
+    const FillableDisk disk;
+    const QString onDisk = disk.Folder() + "/mine.mdb";
+    CopyFileSafely(database, onDisk);
+    RememberDataSource(onDisk);
+    window.Pick("cboTDS", "TDS2").Pick("cboTDS", "TDS");
+    const QByteArray before = ReadFile(onDisk);
     {
         // Room for the backup, but none for what the database engine writes.
         Replacement fullDisk;
-        const Replacement disk = BeforeFileStep.Replace([&](FileStep step, const QString& path) {
+        const Replacement steps = BeforeFileStep.Replace([&](FileStep step, const QString& path) {
             if (step == FileStep::Create && path.endsWith("CompData.MDB"))
-                fullDisk = LimitFileSize(500'000);
+                fullDisk = disk.LeaveRoom(500'000);
         });
         EXPECT_TRUE(Start().startsWith("Error: "));
     }
-    EXPECT_TRUE(ReadFile(database) == before);
-    EXPECT_THAT(Files().filter(".tmp"), testing::IsEmpty());
+    EXPECT_TRUE(ReadFile(onDisk) == before);
+    EXPECT_THAT(QDir(disk.Folder()).entryList(QDir::Files).filter(".tmp"), testing::IsEmpty());
 }
 
 TEST_F(Shrinker, AFailureAtAnyStepLeavesTheDatabaseAsItWas)
@@ -131,10 +136,6 @@ TEST_F(Shrinker, AFailureAtAnyStepLeavesTheDatabaseAsItWas)
 
 TEST_F(Shrinker, AKilledRunLeavesEveryFileWhole)
 {
-    if (const char* why = WhyNoChildCanRepeatWork())
-        GTEST_SKIP() << why
-                     << "; a failure of each file step, and a change that a killed program left behind, are "
-                        "tested in its place";
     for (int round = 0; round < 15; ++round)
         KillAtRandomMoment([this] { CompactInPlace(database); });
     for (const QFileInfo& file : QDir(Path("Shop")).entryInfoList({"*.mdb"}))

@@ -5,10 +5,10 @@
 #include "platform/system/Programs.h"
 #include "support/sandbox/HostPrograms.h"
 #include "support/sandbox/Sandbox.h"
-#include "support/sandbox/WhichSystem.h"
 
 #include <QRegularExpression>
-#include <QSslKey>
+#include <QTcpServer>
+#include <QThread>
 
 namespace duzo::webservice {
 namespace {
@@ -92,27 +92,55 @@ TEST_F(WebClient, EveryFaultOfTheServerIsAClearFailure)
     }
 }
 
+/// A TLS server of the machine's own on the loopback, with a certificate that it made for itself, which
+/// writes down whatever it is sent.
+class Impostor {
+public:
+    explicit Impostor(const QString& folder)
+    {
+        const QString key = folder + "/impostor.key";
+        const QString certificate = folder + "/impostor.pem";
+        const ProgramResult made =
+            RunHostProgram("openssl",
+                           {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out",
+                            certificate, "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
+                           std::chrono::seconds(60));
+        EXPECT_EQ(made.exitCode, 0) << made.errors.toStdString();
+        // Another program may take the free port first.
+        for (int attempt = 0; attempt < 3 && !mServer; ++attempt) {
+            QTcpServer free;
+            free.listen(QHostAddress::LocalHost);
+            mPort = free.serverPort();
+            free.close();
+            mServer.emplace("openssl",
+                            QStringList{"s_server", "-accept", "127.0.0.1:" + QString::number(mPort), "-cert",
+                                        certificate, "-key", key});
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!mServer->Output().contains("ACCEPT") && !mServer->Output().contains("rror") &&
+                   std::chrono::steady_clock::now() < giveUp)
+                QThread::msleep(20);
+            if (!mServer->Output().contains("ACCEPT"))
+                mServer.reset();
+        }
+        EXPECT_TRUE(mServer) << "The machine's TLS server did not start.";
+    }
+
+    QString Address() const { return "https://127.0.0.1:" + QString::number(mPort); }
+    QByteArray Log() const { return mServer ? mServer->Output() : QByteArray(); }
+
+private:
+    quint16 mPort = 0;
+    std::optional<HostProgram> mServer;
+};
+
 TEST_F(WebClient, ACertificateThatDoesNotVerifyIsRefused)
 {
-    if (UnderWine())
-        GTEST_SKIP()
-            << "Wine's certificate store cannot find the chain of a server's own certificate, so the "
-               "stand-in server cannot speak TLS there; the refusal is tested on Linux";
-    const QByteArray pem =
-        RunHostProgram("openssl",
-                       {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "-", "-subj",
-                        "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
-                       std::chrono::seconds(60))
-            .output;
-    auto tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(pem));
-    tls.setPrivateKey(QSslKey(pem, QSsl::Rsa));
-    const StandInServer impostor({.tls = tls});
+    const Impostor impostor(Path());
 
     client.Login("sam", StandInServer::kPassword, impostor.Address(), kLiveDatabase, "");
 
     EXPECT_EQ(client.LastError(), "Connection failed: The server's certificate could not be verified.");
-    EXPECT_TRUE(impostor.Requests().isEmpty());
+    EXPECT_THAT(impostor.Log().toStdString(), AllOf(HasSubstr("ACCEPT"), Not(HasSubstr("HTTP/"))));
 }
 
 TEST_F(WebClient, ALargeFileArrivesIntact)

@@ -2,8 +2,10 @@
 
 #include "platform/sql/Database.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <csignal>
 #include <iostream>
 #include <sys/resource.h>
@@ -11,16 +13,6 @@
 #include <unistd.h>
 
 namespace duzo {
-
-const char* WhyFileSizeCannotBeLimited()
-{
-    return nullptr;
-}
-
-const char* WhyNoChildCanRepeatWork()
-{
-    return nullptr;
-}
 
 void DieInTheMiddleOfAChange(const QString& path)
 {
@@ -35,7 +27,24 @@ void DieInTheMiddleOfAChange(const QString& path)
     raise(SIGKILL);
 }
 
-Replacement LimitFileSize(qint64 bytes)
+const char* WhyNoDiskCanBeFilled()
+{
+    return nullptr;
+}
+
+FillableDisk::FillableDisk() : mFolder(CurrentSandboxHome() + "/disk")
+{
+    QDir().mkpath(mFolder);
+}
+
+FillableDisk::~FillableDisk() = default;
+
+QString FillableDisk::NoRoomText()
+{
+    return qt_error_string(EFBIG);
+}
+
+Replacement FillableDisk::LeaveRoom(qint64 bytes) const
 {
     rlimit former{};
     getrlimit(RLIMIT_FSIZE, &former);
@@ -68,8 +77,10 @@ void KillAtRandomMoment(const std::function<void()>& work)
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The work failed by itself.";
 }
 
-void KillWhenAFileGrowsBeyond(qint64 bytes, const std::function<void()>& work)
+void StopWhereTheDatabaseGrows(const std::function<void()>& work, const std::function<void()>& check)
 {
+    CloseDatabase();
+    const auto bytes = QFileInfo(gDatabasePath).size();
     const auto limitedRun = [&] {
         const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -77,6 +88,7 @@ void KillWhenAFileGrowsBeyond(qint64 bytes, const std::function<void()>& work)
         work();
     };
     EXPECT_EXIT(limitedRun(), testing::KilledBySignal(SIGKILL), "");
+    check();
 }
 
 } // namespace duzo

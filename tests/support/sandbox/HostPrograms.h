@@ -10,4 +10,21 @@ namespace duzo {
 ProgramResult RunHostProgram(const QString& program, const QStringList& arguments,
                              std::chrono::milliseconds limit);
 
+/// One of the machine's own programs, started as RunHostProgram starts one, that runs on its own, with its
+/// input open and empty, until this ends it, or for ten minutes at most.
+class HostProgram {
+public:
+    HostProgram(const QString& program, const QStringList& arguments);
+    ~HostProgram();
+    HostProgram(const HostProgram&) = delete;
+    HostProgram& operator=(const HostProgram&) = delete;
+
+    /// What it has written so far, its output and its errors together.
+    QByteArray Output() const;
+
+private:
+    struct Running;
+    std::unique_ptr<Running> mRunning;
+};
+
 } // namespace duzo

@@ -9,6 +9,23 @@
 #include <QDir>
 
 namespace duzo {
+namespace {
+
+std::vector<const Sandbox*> gLiving;
+
+/// Whether this sandbox is the first of a test that a child process runs again, which makes its world where
+/// the parent says.
+bool MakesHomeForParent()
+{
+    static bool made = false;
+    if (made || !testing::UnitTest::GetInstance()->current_test_info() ||
+        !qEnvironmentVariableIsSet(Sandbox::kHomeToMake))
+        return false;
+    made = true;
+    return true;
+}
+
+} // namespace
 
 QDate Day(const QString& text)
 {
@@ -42,13 +59,23 @@ void PrepareHeadlessProcess()
 
 Sandbox::Sandbox()
 {
+    if (MakesHomeForParent()) {
+        mHome = qEnvironmentVariable(kHomeToMake);
+        mSettingsHome = qEnvironmentVariable(kSettingsOfHome);
+        QDir().mkpath(mHome);
+    } else {
+        mTemporaryHome.emplace();
+        mHome = mTemporaryHome->path();
+        mSettingsHome = mHome;
+    }
+    gLiving.push_back(this);
     const std::pair<const char*, QString> environment[] = {
         {"HOME", Path()},
         {"DUZO_HOME", Path("program")},
         {"DUZO_OLDER_PROGRAM_HOME", Path("KestrosFSE")},
         {"XDG_CONFIG_HOME", Path("config")},
         {"XDG_DATA_HOME", Path("data")},
-        {"DUZO_SETTINGS_KEY", OwnSettingsName(Path())},
+        {"DUZO_SETTINGS_KEY", OwnSettingsName(mSettingsHome)},
         {"DUZO_STANDIN_MAIL_RECORD", QDir::toNativeSeparators(MailClientRecord())},
     };
     for (const auto& [name, value] : environment) {
@@ -70,9 +97,15 @@ Sandbox::Sandbox()
 
 Sandbox::~Sandbox()
 {
-    ForgetOwnSettings(Path());
+    ForgetOwnSettings(mSettingsHome);
     for (const auto& [name, value] : mFormerEnvironment)
         qputenv(name.constData(), value);
+    std::erase(gLiving, this);
+}
+
+QString CurrentSandboxHome()
+{
+    return gLiving.empty() ? QString() : gLiving.back()->Path();
 }
 
 } // namespace duzo

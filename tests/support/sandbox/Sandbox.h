@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,10 @@ void PrepareHeadlessProcess();
 /// A world of its own, for as long as it lives: an empty home with the program folder and the settings,
 /// Australian formats, the clock stopped on Wednesday 12 March 2025 at 10:30, and no other program started
 /// and no document opened.
+///
+/// A test program that is run again, to repeat a test's work in a child process, makes that test's world in
+/// the home that kHomeToMake names, which its parent has cleared for it, and keeps its settings as a sandbox
+/// in the home that kSettingsOfHome names would: see KillAtRandomMoment.
 class Sandbox {
 public:
     Sandbox();
@@ -27,11 +33,11 @@ public:
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
 
+    static constexpr auto kHomeToMake = "DUZO_SANDBOX_HOME";
+    static constexpr auto kSettingsOfHome = "DUZO_SANDBOX_SETTINGS_OF";
+
     /// A path in the home.
-    QString Path(const QString& name = {}) const
-    {
-        return name.isEmpty() ? mHome.path() : mHome.filePath(name);
-    }
+    QString Path(const QString& name = {}) const { return name.isEmpty() ? mHome : mHome + u'/' + name; }
 
     /// What would have been started: each program, followed by its arguments; a document opened with the
     /// program that the system associates with it as "open" and its whole path.
@@ -43,11 +49,17 @@ public:
     QString MailClientRecord() const { return Path("mail-client.json"); }
 
 private:
-    QTemporaryDir mHome;
+    std::optional<QTemporaryDir> mTemporaryHome;
+    QString mHome;
+    /// The home after which the settings are named.
+    QString mSettingsHome;
     std::map<QByteArray, QByteArray> mFormerEnvironment;
     Replacement mStartProgram;
     Replacement mOpenDocument;
 };
+
+/// The home of the sandbox made last of those that live.
+QString CurrentSandboxHome();
 
 /// The fixture of tests that need a home but no database.
 class SandboxTest : public testing::Test, public Sandbox {};

@@ -1,11 +1,12 @@
 #include "platform/system/network/Transfer.h"
 
 #include "platform/system/network/ConnectionCut.h"
+#include "platform/system/network/ServerCertificate.h"
 
 namespace duzo {
 
 Transfer::Transfer(const QUrl& url, const char* protocols, const TimeLimits& limits)
-    : mLongestSilence(limits.silence), mHandle(curl_easy_init(), curl_easy_cleanup)
+    : mLongestSilence(limits.silence), mHost(url.host()), mHandle(curl_easy_init(), curl_easy_cleanup)
 {
     if (!mHandle)
         throw Failure("The network library could not be started.");
@@ -17,6 +18,8 @@ Transfer::Transfer(const QUrl& url, const char* protocols, const TimeLimits& lim
     Set(CURLOPT_PROTOCOLS_STR, protocols);
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    Set(CURLOPT_PREREQFUNCTION, &Transfer::VerifyServer);
+    Set(CURLOPT_PREREQDATA, this);
     if (IsLoopback(url))
         Set(CURLOPT_PROXY, "");
 
@@ -58,8 +61,19 @@ int Transfer::WatchForSilence(void* self, curl_off_t, curl_off_t received, curl_
     return Clock::now() - transfer.mLastMovement > transfer.mLongestSilence;
 }
 
+int Transfer::VerifyServer(void* self, char*, char*, int, int)
+{
+    auto& transfer = *static_cast<Transfer*>(self);
+    if (ServerCertificateVerifies(transfer.mHandle.get(), transfer.mHost))
+        return CURL_PREREQFUNC_OK;
+    transfer.mCertificateRefused = true;
+    return CURL_PREREQFUNC_ABORT;
+}
+
 void Transfer::Check(CURLcode result) const
 {
+    if (result != CURLE_OK && mCertificateRefused)
+        throw Failure("The server's certificate could not be verified.");
     switch (result) {
     case CURLE_OK:
         return;

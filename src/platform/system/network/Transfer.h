@@ -38,6 +38,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     static int WatchForSilence(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
+    static int VerifyServer(void* self, char*, char*, int, int);
     void Check(CURLcode result) const;
 
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> mList{nullptr, curl_slist_free_all};
@@ -45,6 +46,8 @@ private:
     std::chrono::milliseconds mLongestSilence;
     Clock::time_point mLastMovement;
     curl_off_t mBytesMoved = 0;
+    QString mHost;
+    bool mCertificateRefused = false;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> mHandle;
 };
 

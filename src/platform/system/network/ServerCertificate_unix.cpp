@@ -1,0 +1,11 @@
+#include "platform/system/network/ServerCertificate.h"
+
+namespace duzo {
+
+// OpenSSL has checked the certificate in the handshake, and refused the connection if it does not verify.
+bool ServerCertificateVerifies(CURL*, const QString&)
+{
+    return true;
+}
+
+} // namespace duzo
