@@ -24,8 +24,8 @@ Opened TryToOpen(const QString& path, bool create = false)
         return database ? Opened::Here : Opened::Nowhere;
     } catch (const DatabaseInUse& inUse) {
         Alert(inUse.Description());
-        // The user most likely looks for the copy that is open. Called only now, it cannot hide the message;
-        // where none answers, Shrinker has the file, and the chooser stays for another try.
+        // The user most likely looks for the copy that is open. Called only now, it cannot hide the message.
+        // Where none answers, as while Shrinker has the file, the chooser stays for another try.
         return SummonHolderOf(inUse.Path()) ? Opened::InTheRunningCopy : Opened::Nowhere;
     } catch (const Failure& failure) {
         Alert(failure.Description());
