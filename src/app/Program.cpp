@@ -115,12 +115,18 @@ Program::~Program()
     ReleaseDatabase();
 }
 
-bool Program::Start(const QStringList& arguments)
+Started Program::Start(const QStringList& arguments)
 {
     try {
         Step("Reading the settings", LoadUserSettings);
-        if (!frmSelectDatabaseToAccess::ChooseAndOpen())
-            return false;
+        switch (frmSelectDatabaseToAccess::ChooseAndOpen()) {
+        case Opened::Here:
+            break;
+        case Opened::Nowhere:
+            return Started::Not;
+        case Opened::InTheRunningCopy:
+            return Started::Elsewhere;
+        }
         Step("Opening the database", LoadBusiness);
         Step("Removing temporary files", RemoveTemporaryFiles);
         Step("Logging in to the server", LogInToServer);
@@ -133,12 +139,12 @@ bool Program::Start(const QStringList& arguments)
     } catch (const std::exception& failure) {
         Alert("Kestro's Duzo could not start.\n\n" + ErrorText(failure) +
               "\n\nLast completed step: " + mLastCompletedStep);
-        return false;
+        return Started::Not;
     }
     // From here on a failure is reported, and the program stays open.
     Guarded(nullptr, "CheckClientSchedules", CheckSchedules);
     Guarded(nullptr, "RemindOfMonthlyInvoices", billing::frmInvoicesList::RemindOfMonthlyInvoices);
-    return true;
+    return Started::Running;
 }
 
 void Program::Step(const char* name, const std::function<void()>& work)

@@ -5,6 +5,7 @@
 #include "import/windows/CarryOverOffer.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Paths.h"
+#include "platform/system/Summons.h"
 
 #include <QFileInfo>
 
@@ -12,7 +13,7 @@ namespace duzo {
 namespace {
 
 /// Says why, when it cannot be done.
-bool TryToOpen(const QString& path, bool create = false)
+Opened TryToOpen(const QString& path, bool create = false)
 {
     try {
         if (create)
@@ -20,16 +21,21 @@ bool TryToOpen(const QString& path, bool create = false)
         const auto database = importing::CarryOverIfJet(path);
         if (database)
             OpenDatabase(*database);
-        return database.has_value();
+        return database ? Opened::Here : Opened::Nowhere;
+    } catch (const DatabaseInUse& inUse) {
+        Alert(inUse.Description());
+        // The user most likely looks for the copy that is open. Called only now, it cannot hide the message.
+        // Where none answers, as while Shrinker has the file, the chooser stays for another try.
+        return SummonHolderOf(inUse.Path()) ? Opened::InTheRunningCopy : Opened::Nowhere;
     } catch (const Failure& failure) {
         Alert(failure.Description());
-        return false;
+        return Opened::Nowhere;
     }
 }
 
 } // namespace
 
-bool frmSelectDatabaseToAccess::ChooseAndOpen()
+Opened frmSelectDatabaseToAccess::ChooseAndOpen()
 {
     const QString last = LastAccessedDatabase();
     if (!last.isEmpty() && !QFileInfo::exists(last))
@@ -37,8 +43,9 @@ bool frmSelectDatabaseToAccess::ChooseAndOpen()
               "\n\nIf it is on a drive that is not connected, please connect the drive. Otherwise choose the "
               "folder "
               "that it was moved to, or one of your backups.");
-    else if (!last.isEmpty() && !gShowDBSelection && TryToOpen(last))
-        return true;
+    else if (!last.isEmpty() && !gShowDBSelection)
+        if (const Opened opened = TryToOpen(last); opened != Opened::Nowhere)
+            return opened;
 
     frmSelectDatabaseToAccess form(last);
     form.ShowModal();
@@ -95,7 +102,7 @@ void frmSelectDatabaseToAccess::cmdOK_Click()
     if (isNew && !MayCreate(path))
         return;
     mOpened = TryToOpen(path, isNew);
-    if (mOpened)
+    if (mOpened != Opened::Nowhere)
         Close();
 }
 

@@ -5,12 +5,20 @@
 
 namespace duzo {
 
+/// Where the business that the user chose came to be open.
+enum class Opened {
+    Here,
+    Nowhere,
+    /// In a copy of the program that was running already, which has been called to the front.
+    InTheRunningCopy,
+};
+
 /// The database chooser at start-up.
 class frmSelectDatabaseToAccess : public Form {
 public:
     /// Opens the business's database, asking which unless the user has switched the chooser off and the
-    /// last one opens. False when the user gave up.
-    static bool ChooseAndOpen();
+    /// last one opens. Nowhere when the user gave up.
+    static Opened ChooseAndOpen();
 
 private:
     explicit frmSelectDatabaseToAccess(const QString& lastDatabase);
@@ -28,7 +36,7 @@ private:
     Button* cmdCancel = new Button(this, "cmdCancel", "&Cancel");
 
     QString mLastDatabase;
-    bool mOpened = false;
+    Opened mOpened = Opened::Nowhere;
 };
 
 } // namespace duzo

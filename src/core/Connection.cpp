@@ -28,12 +28,8 @@ std::function<void()> comeForward;
 std::unique_ptr<DatabaseLock> Lock(const QString& path)
 {
     auto lock = DatabaseLock::TryAcquire(path);
-    if (!lock) {
-        // The user most likely looks for the copy that is open; behind this message it is in sight.
-        SummonHolderOf(path);
-        throw Failure(ShownPath(path) + " is open in another copy of Kestro's Duzo, or is being compacted. "
-                                        "Please close the other program and try again.");
-    }
+    if (!lock)
+        throw DatabaseInUse(path);
     return lock;
 }
 
@@ -58,6 +54,12 @@ std::unique_ptr<Database> Connect(const QString& path)
 }
 
 } // namespace
+
+DatabaseInUse::DatabaseInUse(const QString& path)
+    : Refusal(ShownPath(path) + " is open in another copy of Kestro's Duzo, or is being compacted. Please "
+                                "close the other program and try again."),
+      mPath(path)
+{}
 
 void CreateDatabase(const QString& path)
 {

@@ -11,9 +11,19 @@ inline constexpr auto kDatabaseFileName = "DATA.MDB";
 /// Makes the file of a new, empty business. Throws when the file exists already.
 void CreateDatabase(const QString& path);
 
+/// Thrown when another copy of the program, or Shrinker, holds the database's lock.
+class DatabaseInUse : public Refusal {
+public:
+    explicit DatabaseInUse(const QString& path);
+    QString Path() const { return mPath; }
+
+private:
+    QString mPath;
+};
+
 /// Makes this the program's database: takes its lock, connects, and remembers it for the next start.
 /// Throws a Failure worded for the user, and leaves the file untouched, when it is missing, damaged,
-/// no database of ours, or open in another program.
+/// no database of ours, or open in another program (DatabaseInUse).
 void OpenDatabase(const QString& path);
 
 /// What the program does when a later start finds its database open and calls it: come to the front.

@@ -3,12 +3,15 @@
 #include "platform/sql/DatabaseLock.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Settings.h"
 #include "platform/system/Summons.h"
 #include "support/harness/Harness.h"
 #include "support/sandbox/Patterns.h"
 
 #include <QClipboard>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTest>
 
 namespace duzo {
@@ -67,14 +70,100 @@ TEST_F(StartUp, AFileThatCannotBeUsedIsExplainedAndLeftUntouched)
         EXPECT_THAT(ReadMessage().toStdString(), testing::HasSubstr(explanation));
         EXPECT_TRUE(ReadFile(path) == contents) << explanation;
     }
+}
 
-    WriteFileSafely(path, whole);
-    const auto otherCopy = DatabaseLock::TryAcquire(path);
-    int calls = 0;
-    const SummonsListener otherCopysWindow(path, [&calls] { ++calls; });
-    Launch();
-    EXPECT_TRUE(ReadMessage().contains("open in another copy"));
-    EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls == 1; }, 5000));
+// Shrinker holds the file's lock, and no copy answers the call.
+TEST_F(StartUp, ABusinessBeingCompactedKeepsTheChooserInFrontForAnotherTry)
+{
+    ReleaseDatabase();
+    auto compacting = DatabaseLock::TryAcquire(path);
+    const Window chooser = Launch();
+    EXPECT_TRUE(ReadMessage().contains("open in another copy of Kestro's Duzo, or is being compacted"));
+    EXPECT_EQ(chooser.Name(), "frmSelectDatabaseToAccess");
+    chooser.Click("cmdOK");
+    EXPECT_TRUE(ReadMessage().contains("is being compacted"));
+    EXPECT_TRUE(chooser.IsOpen());
+    EXPECT_EQ(QApplication::activeWindow(), &chooser.Get());
+
+    compacting.reset();
+    chooser.Click("cmdOK");
+    EXPECT_FALSE(HasEnded());
+    EXPECT_EQ(gDatabasePath, path);
+}
+
+QStringList WindowsInSight()
+{
+    QStringList names;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            names.push_back(window->objectName());
+    return names;
+}
+
+/// Run again as a program of its own, with DUZO_RUNNING_COPY naming a database, the test is a copy of the
+/// program that has it open, minimised, and says so each time a later start has called it forward.
+void RunAsTheRunningCopy(Harness& program, const QString& database)
+{
+    OpenDatabase(database);
+    ReleaseDatabase();
+    SkipStartUpQuestions();
+    program.Launch();
+    ASSERT_FALSE(program.HasEnded());
+    const auto calledForward = [&program] {
+        return !program.MainWindow().isMinimized() && QApplication::activeWindow() == &program.MainWindow();
+    };
+    for (const char* said = "Open."; !program.HasEnded(); said = "Called forward.") {
+        Do([&program] { program.MainWindow().showMinimized(); });
+        std::puts(said);
+        std::fflush(stdout);
+        if (!QTest::qWaitFor(calledForward, 60'000))
+            return;
+    }
+}
+
+TEST_F(FirstRun, ASecondStartCallsTheRunningCopyForwardAndLeavesNoWindow)
+{
+    if (const QString held = qEnvironmentVariable("DUZO_RUNNING_COPY"); !held.isEmpty())
+        return RunAsTheRunningCopy(*this, held);
+
+    OpenNewBook();
+    const QString path = gDatabasePath;
+    ReleaseDatabase();
+    SkipStartUpQuestions();
+    QProcess runningCopy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DUZO_RUNNING_COPY", path);
+    runningCopy.setProcessEnvironment(environment);
+    runningCopy.start(QCoreApplication::applicationFilePath(),
+                      {"--gtest_filter=FirstRun.ASecondStartCallsTheRunningCopyForwardAndLeavesNoWindow"});
+    QByteArray said;
+    // What came while the program ran is read first: waiting is only for what is still to come.
+    const auto hasSaid = [&](const QByteArray& words, qsizetype times) {
+        for (;;) {
+            said += runningCopy.readAllStandardOutput();
+            if (said.count(words) >= times)
+                return true;
+            if (!runningCopy.waitForReadyRead(60'000))
+                return false;
+        }
+    };
+    ASSERT_TRUE(hasSaid("Open.", 1)) << said.toStdString();
+
+    // Straight to the last database, and through the chooser.
+    for (const bool chooserShown : {false, true}) {
+        SaveFlagSetting("Form", "Show DB Selection", chooserShown);
+        const Window front = Launch();
+        if (chooserShown)
+            front.Click("cmdOK");
+        EXPECT_EQ(ReadMessage(), ShownPath(path) +
+                                     " is open in another copy of Kestro's Duzo, or is being "
+                                     "compacted. Please close the other program and try again.");
+        EXPECT_EQ(HowItStarted(), Started::Elsewhere);
+        EXPECT_THAT(WindowsInSight(), testing::IsEmpty());
+        EXPECT_TRUE(hasSaid("Called forward.", chooserShown ? 2 : 1)) << said.toStdString();
+    }
+    runningCopy.kill();
+    runningCopy.waitForFinished(60'000);
 }
 
 TEST_F(StartUp, ALaterStartBringsTheMainWindowToTheFront)

@@ -6,5 +6,13 @@ int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     duzo::Program program;
-    return program.Start(QApplication::arguments().mid(1)) ? QApplication::exec() : EXIT_FAILURE;
+    switch (program.Start(QApplication::arguments().mid(1))) {
+    case duzo::Started::Running:
+        return QApplication::exec();
+    case duzo::Started::Elsewhere:
+        return EXIT_SUCCESS;
+    case duzo::Started::Not:
+        break;
+    }
+    return EXIT_FAILURE;
 }

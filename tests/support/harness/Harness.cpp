@@ -94,8 +94,8 @@ Window Harness::Launch(const QStringList& arguments)
     mEnded = false;
     mProgram = std::make_unique<Program>();
     return Do([this, arguments] {
-        if (!mProgram->Start(arguments))
-            mEnded = true;
+        mStarted = mProgram->Start(arguments);
+        mEnded = mStarted != Started::Running;
     });
 }
 

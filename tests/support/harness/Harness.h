@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Program.h"
 #include "core/windows/Navigator.h"
 #include "support/book/Book.h"
 #include "support/driver/Driver.h"
@@ -9,8 +10,6 @@ class QMainWindow;
 // The whole program, on a temporary home with a stopped clock. See Driver.h for how it is driven.
 
 namespace duzo {
-
-class Program;
 
 /// Chooses a command by its captions, without their "&": Menu("Setup", "Financial settings", "Bank
 /// accounts"). Gives the window in front afterwards.
@@ -34,6 +33,8 @@ public:
 
     /// Start-up failed or was given up, or the program has ended itself.
     bool HasEnded() const { return mEnded; }
+    /// How the last start came out.
+    Started HowItStarted() const { return mStarted; }
     QMainWindow& MainWindow() const;
 
     Driver driver;
@@ -43,6 +44,7 @@ private:
 
     std::unique_ptr<Program> mProgram;
     std::vector<Replacement> mReplacements;
+    Started mStarted = Started::Not;
     bool mEnded = false;
 };
 
