@@ -205,6 +205,25 @@ TEST_F(Databases, ACopyIsReadByNoMoreThanItsSourceAndByItsOwnerAloneWhereAPrivat
     }
 }
 
+TEST_F(Databases, ACopyOfASourceOfAnotherGroupIsReadByThatGroupAndNoOther)
+{
+    const UsualFileRights usualRights;
+    {
+        Database source(Path("source.db"), Database::Mode::Create);
+        source.Execute("CREATE TABLE Clients AS SELECT 'Ng' AS Name");
+    }
+    GiveReaders(Path("source.db"), 0640);
+    if (!GiveAnotherGroup(Path("source.db")))
+        GTEST_SKIP() << "The user has no group but their own to give the file, or the system, Windows, gives "
+                        "a file no group: there the table of modes tries the entries that stand for one";
+    for (const auto& [road, make] : kCopyingRoads) {
+        RemoveFile(Path("copy.db"));
+        make(Path("source.db"), Path("copy.db"));
+        EXPECT_EQ(ReadersOf(Path("copy.db")), ReadersOf(Path("source.db"))) << road;
+        EXPECT_EQ(RightsOf(Path("copy.db")), "rw-r-----") << road;
+    }
+}
+
 TEST_F(Databases, ACopyOverALinkIsWrittenWhereTheLinkLeads)
 {
     {

@@ -98,6 +98,11 @@ void GiveReaders(const QString& path, int mode)
     ASSERT_TRUE(SetFileSecurityW(name.c_str(), DACL_SECURITY_INFORMATION, &descriptor)) << path.toStdString();
 }
 
+bool GiveAnotherGroup(const QString&)
+{
+    return false;
+}
+
 QStringList ReadersOf(const QString& path)
 {
     if (UnderWine()) {
