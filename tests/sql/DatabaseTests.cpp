@@ -224,6 +224,28 @@ TEST_F(Databases, ACopyOfASourceOfAnotherGroupIsReadByThatGroupAndNoOther)
     }
 }
 
+TEST_F(Databases, ACopyOfASourceThatItsOwnerMayOnlyReadIsTheirsToChange)
+{
+    const UsualFileRights usualRights;
+    for (const auto& [road, make] : kCopyingRoads) {
+        for (const int mode : {0400, 0440, 0444}) {
+            const std::string shown =
+                road + " from a source of mode 0" + QString::number(mode, 8).toStdString();
+            {
+                Database source(Path("source.db"), Database::Mode::Create);
+                source.Execute("CREATE TABLE Clients AS SELECT 'Ng' AS Name");
+            }
+            GiveReaders(Path("source.db"), mode);
+            make(Path("source.db"), Path("copy.db"));
+            EXPECT_EQ(ReadersOf(Path("copy.db")), ReadersOf(Path("source.db"))) << shown;
+            Database(Path("copy.db"), Database::Mode::ReadWrite).Execute("UPDATE Clients SET Name = 'Ngô'");
+            RemoveFile(Path("copy.db"));
+            GiveReaders(Path("source.db"), 0600);
+            RemoveFile(Path("source.db"));
+        }
+    }
+}
+
 TEST_F(Databases, ACopyOverALinkIsWrittenWhereTheLinkLeads)
 {
     {
