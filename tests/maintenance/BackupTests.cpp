@@ -415,7 +415,6 @@ TEST_F(Backups, TheDatabaseOfTransferredClientsHoldsNoTraceOfOthers)
     EXPECT_EQ(CountRows("Suppliers"), 1);
 }
 
-} // namespace
 TEST_F(Backups, EveryCopyOfTheDatabaseIsReadByNoMoreThanTheDatabase)
 {
     const UsualFileRights usualRights;
@@ -471,4 +470,5 @@ TEST_F(Backups, EveryCopyOfTheDatabaseIsReadByNoMoreThanTheDatabase)
     }
 }
 
+} // namespace
 } // namespace duzo::maintenance
