@@ -6,6 +6,7 @@
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/sql/DatabaseLock.h"
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 
 #include <QScopeGuard>
 
@@ -119,13 +120,15 @@ QString FreeNameBeside(const QString& path)
 
 CarriedOver CarryOver(const QString& path, const ShowProgress& showProgress)
 {
-    if (!QFileInfo(QFileInfo(path).path()).isWritable())
+    // The new file is put where a link leads, so that the link stays one and leads to the new file.
+    const QString real = RealPathOf(path);
+    if (!QFileInfo(QFileInfo(real).path()).isWritable())
         throw Refusal(path + " is in a folder or on a disk that cannot be written to. Please copy it to "
                              "another folder, and choose the copy.");
     const auto lock = DatabaseLock::TryAcquire(path);
     if (!lock)
         throw Refusal(path + " is in use. Please close the other program and try again.");
-    const QString unfinished = path + ".tmp";
+    const QString unfinished = real + ".tmp";
     RemoveFile(unfinished);
     const auto tidyUp = qScopeGuard([&] { QFile::remove(unfinished); });
     // The new file, and the old one that is kept, may be read by no more people than the old one could.
@@ -141,7 +144,7 @@ CarriedOver CarryOver(const QString& path, const ShowProgress& showProgress)
 
     // Copied, not renamed: at no moment is the business without a file under its name.
     CopyFileSafely(path, result.keptAs, readers);
-    ReplaceFile(unfinished, path);
+    ReplaceFile(unfinished, real);
     return result;
 }
 

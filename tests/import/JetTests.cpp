@@ -9,6 +9,7 @@
 #include "platform/values/Formats.h"
 #include "support/documents/Documents.h"
 #include "support/sandbox/FileRights.h"
+#include "support/sandbox/Links.h"
 
 namespace duzo::importing {
 namespace {
@@ -35,20 +36,48 @@ TEST_F(CarryingOver, NoNewRowInheritsTheKeyOfADeletedOne)
     ReleaseDatabase();
 }
 
-TEST_F(CarryingOver, TheNewFileAndTheOldOneKeptAreAsPrivateAsTheOldOne)
+/// A database of ours from before, with one client, to carry over.
+void WriteFormerDatabase(const QString& path)
+{
+    Database old(path, Database::Mode::Create);
+    for (const char* sql : {"CREATE TABLE infSystem AS SELECT 40 AS Database_Version",
+                            "CREATE TABLE Clients AS SELECT 3 AS Client_ID", "CREATE TABLE Diary (Diary_ID)",
+                            "CREATE TABLE Payments (Payment_ID)"})
+        old.Execute(sql);
+}
+
+TEST_F(CarryingOver, TheNewFileAndTheOldOneKeptAreReadByNoMoreThanTheOldOne)
 {
     const UsualFileRights usualRights;
-    {
-        Database old(Path("old.mdb"), Database::Mode::Create);
-        for (const char* sql : {"CREATE TABLE infSystem AS SELECT 40 AS Database_Version",
-                                "CREATE TABLE Clients AS SELECT 3 AS Client_ID",
-                                "CREATE TABLE Diary (Diary_ID)", "CREATE TABLE Payments (Payment_ID)"})
-            old.Execute(sql);
+    for (const int mode : {0600, 0640, 0644}) {
+        const QString old = Path(QString("old %1.mdb").arg(mode, 0, 8));
+        WriteFormerDatabase(old);
+        GiveReaders(old, mode);
+        const QStringList readers = ReadersOf(old);
+        const bool isPrivate = IsPrivate(old);
+        const CarriedOver result = CarryOver(old, [](qint64, qint64) {});
+        for (const QString& file : {old, result.keptAs}) {
+            EXPECT_EQ(ReadersOf(file), readers) << file.toStdString();
+            EXPECT_EQ(IsPrivate(file), isPrivate) << file.toStdString();
+        }
     }
-    MakePrivate(Path("old.mdb"));
-    const CarriedOver result = CarryOver(Path("old.mdb"), [](qint64, qint64) {});
-    EXPECT_TRUE(IsPrivate(Path("old.mdb")));
-    EXPECT_TRUE(IsPrivate(result.keptAs));
+}
+
+TEST_F(CarryingOver, ADatabaseReachedByALinkIsCarriedOverWhereTheLinkLeads)
+{
+    EnsureFolder(Path("elsewhere"));
+    WriteFormerDatabase(Path("elsewhere/old.mdb"));
+    const FileLink link(Path("elsewhere/old.mdb"), Path("old.mdb"));
+    if (!link.IsMade())
+        GTEST_SKIP() << "This Windows lets only an administrator make a symbolic link, and a test makes none "
+                        "in developer mode";
+    CarryOver(Path("old.mdb"), [](qint64, qint64) {});
+    EXPECT_TRUE(link.LeadsToItsFile());
+    // The old file had no table of invoices, and opening would add every table that it lacks.
+    Database carried(Path("elsewhere/old.mdb"), Database::Mode::ReadOnly);
+    EXPECT_THAT(Rows(carried.Execute("SELECT (SELECT COUNT(*) FROM Invoices), Client_ID FROM Clients")),
+                ElementsAre("0|3"));
+    EXPECT_THAT(QDir(Path("elsewhere")).entryList(QDir::Files), ElementsAre("old.mdb"));
 }
 
 using JetFiles = SandboxTest;

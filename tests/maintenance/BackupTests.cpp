@@ -413,7 +413,6 @@ TEST_F(Backups, TheDatabaseOfTransferredClientsHoldsNoTraceOfOthers)
     EXPECT_EQ(CountRows("Suppliers"), 1);
 }
 
-} // namespace
 TEST_F(Backups, EveryCopyOfTheDatabaseIsReadByNoMoreThanTheDatabase)
 {
     const UsualFileRights usualRights;
@@ -469,4 +468,5 @@ TEST_F(Backups, EveryCopyOfTheDatabaseIsReadByNoMoreThanTheDatabase)
     }
 }
 
+} // namespace
 } // namespace duzo::maintenance

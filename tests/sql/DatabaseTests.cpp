@@ -205,6 +205,47 @@ TEST_F(Databases, ACopyIsReadByNoMoreThanItsSourceAndByItsOwnerAloneWhereAPrivat
     }
 }
 
+TEST_F(Databases, ACopyOfASourceOfAnotherGroupIsReadByThatGroupAndNoOther)
+{
+    const UsualFileRights usualRights;
+    {
+        Database source(Path("source.db"), Database::Mode::Create);
+        source.Execute("CREATE TABLE Clients AS SELECT 'Ng' AS Name");
+    }
+    GiveReaders(Path("source.db"), 0640);
+    if (!GiveAnotherGroup(Path("source.db")))
+        GTEST_SKIP() << "The user has no group but their own to give the file, or the system, Windows, gives "
+                        "a file no group: there the table of modes tries the entries that stand for one";
+    for (const auto& [road, make] : kCopyingRoads) {
+        RemoveFile(Path("copy.db"));
+        make(Path("source.db"), Path("copy.db"));
+        EXPECT_EQ(ReadersOf(Path("copy.db")), ReadersOf(Path("source.db"))) << road;
+        EXPECT_EQ(RightsOf(Path("copy.db")), "rw-r-----") << road;
+    }
+}
+
+TEST_F(Databases, ACopyOfASourceThatItsOwnerMayOnlyReadIsTheirsToChange)
+{
+    const UsualFileRights usualRights;
+    for (const auto& [road, make] : kCopyingRoads) {
+        for (const int mode : {0400, 0440, 0444}) {
+            const std::string shown =
+                road + " from a source of mode 0" + QString::number(mode, 8).toStdString();
+            {
+                Database source(Path("source.db"), Database::Mode::Create);
+                source.Execute("CREATE TABLE Clients AS SELECT 'Ng' AS Name");
+            }
+            GiveReaders(Path("source.db"), mode);
+            make(Path("source.db"), Path("copy.db"));
+            EXPECT_EQ(ReadersOf(Path("copy.db")), ReadersOf(Path("source.db"))) << shown;
+            Database(Path("copy.db"), Database::Mode::ReadWrite).Execute("UPDATE Clients SET Name = 'Ngô'");
+            RemoveFile(Path("copy.db"));
+            GiveReaders(Path("source.db"), 0600);
+            RemoveFile(Path("source.db"));
+        }
+    }
+}
+
 TEST_F(Databases, ACopyOverALinkIsWrittenWhereTheLinkLeads)
 {
     {

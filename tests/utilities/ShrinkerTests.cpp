@@ -71,6 +71,23 @@ TEST_F(Shrinker, CompactsTheDatabaseLastOpenedAndOverwritesNoBackup)
     EXPECT_EQ(RowsOf(Path("Shop/CompData.MDB")), workedIn);
 }
 
+TEST_F(Shrinker, EveryFileThatItWritesIsReadByNoMoreThanTheDatabase)
+{
+    const UsualFileRights usualRights;
+    for (const int mode : {0600, 0640, 0644}) {
+        GiveReaders(database, mode);
+        const QStringList readers = ReadersOf(database);
+        EXPECT_EQ(Start(), "Done.");
+        for (const QString& file : Files()) {
+            EXPECT_EQ(ReadersOf(Path("Shop/" + file)), readers)
+                << file.toStdString() << ", from a database of mode 0"
+                << QString::number(mode, 8).toStdString();
+            if (file != "mine.mdb")
+                RemoveFile(Path("Shop/" + file));
+        }
+    }
+}
+
 TEST_F(Shrinker, TheDataSourcesAreTheTenLatestDatabases)
 {
     EXPECT_FALSE(window.Pick("cboTDS", "TDS2").IsEnabled("cmdStart"));

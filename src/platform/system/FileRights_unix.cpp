@@ -19,16 +19,34 @@ namespace {
 
 constexpr mode_t kReadAndChange = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
 
+/// The bits that the user's mask keeps from new files, as the system tells them without changing the mask
+/// for a moment, which would let a file of another thread be made with none. All but the owner's while they
+/// cannot be told.
+mode_t MaskOfNewFiles()
+{
+    QFile status("/proc/self/status");
+    const QByteArray lines = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+    for (const QByteArray& line : lines.split('\n')) {
+        bool isNumber = false;
+        const uint mask = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&isNumber, 8) : 0;
+        if (isNumber)
+            return static_cast<mode_t>(mask);
+    }
+    return S_IRWXG | S_IRWXO;
+}
+
 /// A new file belongs to the user's group or to its folder's, which need not be the one that the rights are
-/// meant for: it becomes that group's when the user may give it, and otherwise the group has no right to it.
-QString KeepToItsGroup(int descriptor, gid_t group)
+/// meant for. So it is made without the group's bits, and they are given once it is that group's, when the
+/// user may give it; otherwise the group has no right to it.
+QString GiveToItsGroup(int descriptor, gid_t group, mode_t groupBits)
 {
     struct stat made {};
     if (fstat(descriptor, &made) != 0)
         return qt_error_string(errno);
-    if (made.st_gid == group || fchown(descriptor, static_cast<uid_t>(-1), group) == 0)
+    if (made.st_gid != group && fchown(descriptor, static_cast<uid_t>(-1), group) != 0)
         return {};
-    return fchmod(descriptor, made.st_mode & ~S_IRWXG) == 0 ? QString() : qt_error_string(errno);
+    const mode_t mode = (made.st_mode & (S_IRWXU | S_IRWXO)) | (groupBits & ~MaskOfNewFiles());
+    return fchmod(descriptor, mode) == 0 ? QString() : qt_error_string(errno);
 }
 
 QFile::Permissions PermissionsOf(mode_t mode)
@@ -71,10 +89,11 @@ QString OpenNewFile(QFile& file, const Readers& readers)
     const auto mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
     if (!readers.mRights)
         return file.open(mode) ? QString() : file.errorString();
-    if (!file.open(mode, PermissionsOf(readers.mRights->mode)))
+    const FileRightsOfTheSystem& rights = *readers.mRights;
+    if (!file.open(mode, PermissionsOf(rights.mode & ~S_IRWXG)))
         return file.errorString();
     const QString refused =
-        readers.mRights->group ? KeepToItsGroup(file.handle(), *readers.mRights->group) : QString();
+        rights.group ? GiveToItsGroup(file.handle(), *rights.group, rights.mode & S_IRWXG) : QString();
     if (!refused.isEmpty())
         file.remove();
     return refused;

@@ -102,7 +102,8 @@ bool IsOwnerOnly(const ACL* list, const std::vector<BYTE>& user)
 }
 
 /// The entries of the list's own, not those that come from the folder, followed by every right for the
-/// current user when none of them grants it one; empty when it has none of its own.
+/// current user when none of them grants it every right: a copy is theirs to change, to put in place and to
+/// remove, as on Unix, even of a source that they may only read. Empty when it has none of its own.
 std::vector<BYTE> OwnEntriesOf(const ACL* list, const std::vector<BYTE>& user)
 {
     std::vector<BYTE> entries;
@@ -114,9 +115,12 @@ std::vector<BYTE> OwnEntriesOf(const ACL* list, const std::vector<BYTE>& user)
         const auto* header = static_cast<const ACE_HEADER*>(entry);
         if (header->AceFlags & INHERITED_ACE)
             continue;
-        grantsTheUser = grantsTheUser || (header->AceType == ACCESS_ALLOWED_ACE_TYPE && !user.empty() &&
-                                          EqualSid(&static_cast<ACCESS_ALLOWED_ACE*>(entry)->SidStart,
-                                                   const_cast<BYTE*>(user.data())));
+        const auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+        grantsTheUser =
+            grantsTheUser ||
+            (header->AceType == ACCESS_ALLOWED_ACE_TYPE && !user.empty() &&
+             ((allowed->Mask & FILE_ALL_ACCESS) == FILE_ALL_ACCESS || (allowed->Mask & GENERIC_ALL)) &&
+             EqualSid(const_cast<DWORD*>(&allowed->SidStart), const_cast<BYTE*>(user.data())));
         const auto* bytes = static_cast<const BYTE*>(entry);
         entries.insert(entries.end(), bytes, bytes + header->AceSize);
     }

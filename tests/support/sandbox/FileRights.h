@@ -36,12 +36,17 @@ inline bool IsPrivate(const QString& path)
 }
 
 /// Gives the file readers of its own, as a Unix mode names them: 0600 its owner alone, 0640 the owner's group
-/// too, 0644 everybody. On Windows a list of the file's own, that takes none of the folder's rights, lets the
+/// too, 0644 everybody; 0400, 0440 and 0444 the same, but its owner may only read it. On Windows a list of the file's own, that takes none of the folder's rights, lets the
 /// machine's users stand for the group; under Wine, which keeps a file's rights only as its Unix mode, the
 /// host gives the file that mode.
 void GiveReaders(const QString& path, int mode);
 
-/// Who may read the file, as the system keeps its rights: "owner", "group" and "others" of its Unix mode, or
+/// Makes the file another group's than the user's own, as a file shared with colleagues is: false where the
+/// user may give it none, and on Windows, where a file has no group but the entries of its list.
+bool GiveAnotherGroup(const QString& path);
+
+/// Who may read the file, as the system keeps its rights: "owner", "group <number>" and "others" of its Unix
+/// mode, or
 /// on Windows the accounts that its access list lets read, in the system's notation. Under Wine, as the host
 /// has the mode, but for the group: Wine gives it whatever the owner's entry grants, and tells a Windows
 /// program nothing of it, so that a program there has a say over its owner and everybody alone.

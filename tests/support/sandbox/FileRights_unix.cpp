@@ -1,12 +1,16 @@
 #include "support/sandbox/FileRights.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace duzo {
 
@@ -27,12 +31,27 @@ void GiveReaders(const QString& path, int mode)
     ASSERT_EQ(chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)), 0) << path.toStdString();
 }
 
+bool GiveAnotherGroup(const QString& path)
+{
+    std::vector<gid_t> groups(static_cast<size_t>(std::max(getgroups(0, nullptr), 0)));
+    groups.resize(
+        static_cast<size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    // Root may give any group; anybody else only one of their own.
+    if (geteuid() == 0)
+        groups.push_back(getegid() + 1);
+    const auto other = std::ranges::find_if(groups, [](gid_t group) { return group != getegid(); });
+    return other != groups.end() &&
+           chown(QFile::encodeName(path).constData(), static_cast<uid_t>(-1), *other) == 0;
+}
+
 QStringList ReadersOf(const QString& path)
 {
-    const QFile::Permissions rights = QFile::permissions(path);
+    const QFileInfo file(path);
+    const QFile::Permissions rights = file.permissions();
     QStringList readers;
-    for (const auto& [read, reader] :
-         {std::pair{QFile::ReadOwner, "owner"}, {QFile::ReadGroup, "group"}, {QFile::ReadOther, "others"}})
+    for (const auto& [read, reader] : {std::pair{QFile::ReadOwner, QString("owner")},
+                                       {QFile::ReadGroup, "group " + QString::number(file.groupId())},
+                                       {QFile::ReadOther, QString("others")}})
         if (rights & read)
             readers << reader;
     return readers;

@@ -86,8 +86,9 @@ void GiveReaders(const QString& path, int mode)
         listSize += sizeof(ACCESS_ALLOWED_ACE) + reader.size();
     std::vector<BYTE> list(listSize);
     auto* entries = reinterpret_cast<ACL*>(list.data());
+    const DWORD ownersRights = mode & 0200 ? FILE_ALL_ACCESS : FILE_GENERIC_READ;
     ASSERT_TRUE(InitializeAcl(entries, listSize, ACL_REVISION) &&
-                AddAccessAllowedAce(entries, ACL_REVISION, FILE_ALL_ACCESS, owner.data()));
+                AddAccessAllowedAce(entries, ACL_REVISION, ownersRights, owner.data()));
     for (auto& reader : readers)
         ASSERT_TRUE(AddAccessAllowedAce(entries, ACL_REVISION, FILE_GENERIC_READ, reader.data()));
     SECURITY_DESCRIPTOR descriptor;
@@ -96,6 +97,11 @@ void GiveReaders(const QString& path, int mode)
                 SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED));
     const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
     ASSERT_TRUE(SetFileSecurityW(name.c_str(), DACL_SECURITY_INFORMATION, &descriptor)) << path.toStdString();
+}
+
+bool GiveAnotherGroup(const QString&)
+{
+    return false;
 }
 
 QStringList ReadersOf(const QString& path)
