@@ -6,6 +6,7 @@
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/sql/DatabaseLock.h"
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 
 #include <QScopeGuard>
 
@@ -120,11 +121,12 @@ QString FreeNameBeside(const QString& path)
 CarriedOver CarryOver(const QString& path, const ShowProgress& showProgress)
 {
     if (!QFileInfo(QFileInfo(path).path()).isWritable())
-        throw Refusal(path + " is in a folder or on a disk that cannot be written to. Please copy it to "
-                             "another folder, and choose the copy.");
+        throw Refusal(ShownPath(path) +
+                      " is in a folder or on a disk that cannot be written to. Please copy it to "
+                      "another folder, and choose the copy.");
     const auto lock = DatabaseLock::TryAcquire(path);
     if (!lock)
-        throw Refusal(path + " is in use. Please close the other program and try again.");
+        throw Refusal(ShownPath(path) + " is in use. Please close the other program and try again.");
     const QString unfinished = path + ".tmp";
     RemoveFile(unfinished);
     const auto tidyUp = qScopeGuard([&] { QFile::remove(unfinished); });
