@@ -45,6 +45,7 @@ public:
 private:
     QTemporaryDir mHome;
     std::map<QByteArray, QByteArray> mFormerEnvironment;
+    Replacement mHomeFolder;
     Replacement mStartProgram;
     Replacement mOpenDocument;
 };
