@@ -123,11 +123,12 @@ CarriedOver CarryOver(const QString& path, const ShowProgress& showProgress)
     // The new file is put where a link leads, so that the link stays one and leads to the new file.
     const QString real = RealPathOf(path);
     if (!QFileInfo(QFileInfo(real).path()).isWritable())
-        throw Refusal(path + " is in a folder or on a disk that cannot be written to. Please copy it to "
-                             "another folder, and choose the copy.");
+        throw Refusal(ShownPath(path) +
+                      " is in a folder or on a disk that cannot be written to. Please copy it to "
+                      "another folder, and choose the copy.");
     const auto lock = DatabaseLock::TryAcquire(path);
     if (!lock)
-        throw Refusal(path + " is in use. Please close the other program and try again.");
+        throw Refusal(ShownPath(path) + " is in use. Please close the other program and try again.");
     const QString unfinished = real + ".tmp";
     RemoveFile(unfinished);
     const auto tidyUp = qScopeGuard([&] { QFile::remove(unfinished); });

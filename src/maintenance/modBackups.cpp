@@ -49,7 +49,8 @@ bool IsLiveDatabase(const QString& path)
 void RequireOtherThanLiveDatabase(const QString& target)
 {
     if (IsLiveDatabase(target))
-        throw Refusal(target + " is your main database file, so no copy can be saved under that name.");
+        throw Refusal(ShownPath(target) +
+                      " is your main database file, so no copy can be saved under that name.");
 }
 
 // A name that leads elsewhere ("../DATA"), or that Windows would take for a device ("CON") or a file's hidden

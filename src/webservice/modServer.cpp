@@ -2,6 +2,7 @@
 
 #include "core/Options.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Paths.h"
 #include "webservice/ServerSettings.h"
 #include "webservice/WebFailure.h"
 
@@ -34,9 +35,9 @@ void GiveUp()
 bool OpenSession(const ServerAccount& account)
 {
     if (account.address.isEmpty())
-        return Fail("No server address is set in " + ServerSettingsFile() + '.');
+        return Fail("No server address is set in " + ShownPath(ServerSettingsFile()) + '.');
     if (account.userName.isEmpty())
-        return Fail("No user name is set in " + ServerSettingsFile() + '.');
+        return Fail("No user name is set in " + ShownPath(ServerSettingsFile()) + '.');
 
     KWS candidate;
     candidate.SetLogFile(gKWS->LogFile());

@@ -5,7 +5,9 @@
 #include "import/modCarryOver.h"
 #include "import/windows/frmConvK12RK1.h"
 #include "platform/sql/DatabaseFiles.h"
+#include "platform/sql/DatabaseLock.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Paths.h"
 #include "platform/values/Formats.h"
 #include "support/documents/Documents.h"
 #include "support/sandbox/FileRights.h"
@@ -78,6 +80,23 @@ TEST_F(CarryingOver, ADatabaseReachedByALinkIsCarriedOverWhereTheLinkLeads)
     EXPECT_THAT(Rows(carried.Execute("SELECT (SELECT COUNT(*) FROM Invoices), Client_ID FROM Clients")),
                 ElementsAre("0|3"));
     EXPECT_THAT(QDir(Path("elsewhere")).entryList(QDir::Files), ElementsAre("old.mdb"));
+}
+
+TEST_F(CarryingOver, AFileInUseIsLeftAsItIs)
+{
+    Database(Path("old.mdb"), Database::Mode::Create)
+        .Execute("CREATE TABLE infSystem AS SELECT 40 AS Database_Version");
+    const QByteArray before = ReadFile(Path("old.mdb"));
+    const auto lock = DatabaseLock::TryAcquire(Path("old.mdb"));
+    try {
+        CarryOver(Path("old.mdb"), [](qint64, qint64) {});
+        ADD_FAILURE() << "A file in use was carried over";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.Description(),
+                  ShownPath(Path("old.mdb")) + " is in use. Please close the other program and try again.");
+    }
+    EXPECT_TRUE(ReadFile(Path("old.mdb")) == before);
+    EXPECT_FALSE(QFileInfo::exists(Path("old.mdb.original")));
 }
 
 using JetFiles = SandboxTest;

@@ -351,7 +351,8 @@ TEST_F(Backups, NoNameReachesTheLiveDatabase)
         }
         AnswerNext(Yes);
         window.Type("txtFilename", "data").Click("cmdCreateBackup");
-        EXPECT_THAT(ReadMessage(), Says("is your main database file"));
+        EXPECT_THAT(ReadMessage(),
+                    Says(ShownPath(Path("other/Archive/DATA.MDB")) + " is your main database file"));
         EXPECT_EQ(RowsOf(gDatabasePath), rows);
         window.Click("cmdClose");
     };

@@ -224,6 +224,22 @@ TEST_F(System, TheOlderProgramsFolderIsWhereThatProgramKeptIt)
     EXPECT_EQ(usual, OnWindows() ? "C:/KestrosFSE" : QDir::homePath() + "/KestrosFSE");
 }
 
+TEST_F(System, OnWindowsTheHomeFolderIsTheUsersProfileWhateverHomeSays)
+{
+    const QByteArray own = qgetenv("HOME");
+    const QString profile = UsersHomeFolder();
+    // As a Unix-like shell on Windows sets it, and as a user might.
+    for (const QString& home : QStringList{"/home/franchisee", Path("elsewhere")}) {
+        qputenv("HOME", QFile::encodeName(home));
+        EXPECT_EQ(UsersHomeFolder(), OnWindows() ? profile : home) << home.toStdString();
+    }
+    qputenv("HOME", own);
+    if (OnWindows()) {
+        EXPECT_TRUE(QFileInfo(profile).isDir()) << profile.toStdString();
+        EXPECT_EQ(profile, QDir::homePath());
+    }
+}
+
 TEST_F(System, AFolderIsTakenAsItsUsersTypeIt)
 {
     const QString here = QDir::currentPath();

@@ -105,7 +105,7 @@ TEST_F(Shrinker, TheDataSourcesAreTheTenLatestDatabases)
 TEST_F(Shrinker, LeavesAnOpenOrDamagedDatabaseUntouched)
 {
     OpenDatabase(database);
-    EXPECT_TRUE(Start().contains("is in use"));
+    EXPECT_TRUE(Start().contains(ShownPath(database) + " is in use."));
     ReleaseDatabase();
     EXPECT_THAT(Files(), ElementsAre("mine.mdb"));
 

@@ -3,6 +3,7 @@
 #include "Faults.h"
 #include "core/Globals.h"
 #include "platform/system/FileRights.h"
+#include "platform/system/Paths.h"
 #include "support/sandbox/FileRights.h"
 #include "support/sandbox/Sandbox.h"
 #include "support/sandbox/WhichSystem.h"
@@ -42,7 +43,7 @@ TEST_F(ServerSession, TheSettingsFileBecomesPrivateAndWithoutItNothingIsCalled)
     EXPECT_FALSE(ConnectToServer());
     EXPECT_FALSE(CallWebMethod("Services", "Get_Services"));
     EXPECT_FALSE(gServerConnected);
-    EXPECT_TRUE(LastServerError().startsWith("No server address is set"));
+    EXPECT_EQ(LastServerError(), "No server address is set in " + ShownPath(ServerSettingsFile()) + '.');
     EXPECT_EQ(server.Requests().size(), 2);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Hands.h"
 #include "Journal.h"
+#include "platform/system/Folders.h"
 #include "platform/widgets/FileLists.h"
 #include "support/driver/Driver.h"
 
@@ -157,8 +158,7 @@ private:
     void Choose(QListWidget* list) const
     {
         // A folder list starts with the road to the sandbox, which is another on every machine.
-        const int first =
-            dynamic_cast<FolderList*>(list) ? static_cast<int>(QDir::homePath().count(u'/')) : 0;
+        const int first = dynamic_cast<FolderList*>(list) ? static_cast<int>(HomeFolder().count(u'/')) : 0;
         const int row = mDice->Between(first, list->count() - 1);
         const bool opening = mDice->Percent(50);
         Use((opening ? "open " : "choose ") + Quoted(list->item(row)->text()), [=] {

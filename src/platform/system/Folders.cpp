@@ -6,6 +6,8 @@
 
 namespace duzo {
 
+Seam<QString()> HomeFolder(UsersHomeFolder);
+
 QString InstallFolder()
 {
     return QCoreApplication::applicationDirPath();

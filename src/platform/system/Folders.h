@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/Seam.h"
+
 #include <QString>
 
 namespace duzo {
@@ -11,8 +13,13 @@ namespace duzo {
 /// "Kestros Duzo" in the local application data.
 QString ProgramFolder();
 
-/// The user's home folder: the one that HOME names, on Windows too, else the system's own for the user.
-QString HomeFolder();
+/// The user's home folder as the system has it: the one that HOME names; on Windows the user's profile, a
+/// known folder of the system's, whatever HOME says, for a Unix-like shell sets HOME there in a form of its
+/// own.
+QString UsersHomeFolder();
+
+/// Where the lists of folders start: the user's home folder. A test stands in for it.
+extern Seam<QString()> HomeFolder;
 
 /// Where the program that came before this one kept its records: "C:/KestrosFSE" on Windows, "KestrosFSE" in
 /// the home folder elsewhere; or the folder that DUZO_OLDER_PROGRAM_HOME names. It need not exist.

@@ -26,7 +26,7 @@ QString ProgramFolder()
     return Made(chosen.isEmpty() ? OursIn(QStandardPaths::GenericDataLocation) : chosen);
 }
 
-QString HomeFolder()
+QString UsersHomeFolder()
 {
     return QDir::homePath();
 }
@@ -34,7 +34,7 @@ QString HomeFolder()
 QString OlderProgramFolder()
 {
     const QString chosen = qEnvironmentVariable("DUZO_OLDER_PROGRAM_HOME");
-    return QDir(chosen.isEmpty() ? QDir(HomeFolder()).filePath("KestrosFSE") : chosen).absolutePath();
+    return QDir(chosen.isEmpty() ? QDir(UsersHomeFolder()).filePath("KestrosFSE") : chosen).absolutePath();
 }
 
 QString SettingsFolder()

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <shlobj.h>
+
 namespace duzo {
 
 QString ProgramFolder()
@@ -16,11 +18,14 @@ QString ProgramFolder()
     return QDir(folder).absolutePath();
 }
 
-QString HomeFolder()
+QString UsersHomeFolder()
 {
-    // The system's own is the user's profile, whatever HOME says.
-    const QString chosen = qEnvironmentVariable("HOME");
-    return chosen.isEmpty() ? QDir::homePath() : QDir(chosen).absolutePath();
+    wchar_t* path = nullptr;
+    QString folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Profile, 0, nullptr, &path)))
+        folder = QDir::fromNativeSeparators(QString::fromWCharArray(path));
+    CoTaskMemFree(path);
+    return folder;
 }
 
 QString OlderProgramFolder()

@@ -34,7 +34,7 @@ void CompactInPlace(const QString& database)
 {
     const auto lock = DatabaseLock::TryAcquire(database);
     if (!lock)
-        throw Failure(database + " is in use. Please close Kestro's Duzo and try again.");
+        throw Failure(ShownPath(database) + " is in use. Please close Kestro's Duzo and try again.");
 
     const QString compacted = CompactedPathOf(database);
     RemoveFile(compacted);

@@ -1,6 +1,7 @@
 #include "support/sandbox/Sandbox.h"
 
 #include "platform/system/Clock.h"
+#include "platform/system/Folders.h"
 #include "platform/system/Programs.h"
 #include "platform/values/Formats.h"
 #include "support/sandbox/OwnSettings.h"
@@ -84,6 +85,8 @@ Sandbox::Sandbox()
     }
     SetUserLocale(QLocale(QLocale::English, QLocale::Australia));
     SetClock(Moment("2025-03-12 10:30:00"));
+    // Windows keeps the user's home apart from HOME, and no test may start in the user's own.
+    mHomeFolder = HomeFolder.Replace([this] { return Path(); });
     mStartProgram = StartProgram.Replace([this](const QString& program, const QStringList& arguments) {
         startedPrograms.push_back(QStringList{program} + arguments);
         return true;

@@ -54,6 +54,7 @@ private:
     /// The home after which the settings are named.
     QString mSettingsHome;
     std::map<QByteArray, QByteArray> mFormerEnvironment;
+    Replacement mHomeFolder;
     Replacement mStartProgram;
     Replacement mOpenDocument;
 };
