@@ -2,8 +2,6 @@
 
 #include "platform/system/Files.h"
 
-#include <QFile>
-
 #include <stdexcept>
 
 namespace duzo {
@@ -24,10 +22,7 @@ MachineWithAccessDrivers::MachineWithAccessDrivers(AccessDrivers drivers)
     if (!folder.startsWith(u'/'))
         throw std::logic_error("Only under Wine are the drivers the tests' own to give");
     mFile = "Z:" + folder + "/odbcinst.ini";
-    QFile file(mFile);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("The drivers cannot be read: " + file.errorString()).toStdString());
-    mFormer = file.readAll();
+    mFormer = ReadFile(mFile);
     WriteFileSafely(mFile, drivers == AccessDrivers::Only32Bit     ? kOnly32Bit
                            : drivers == AccessDrivers::Engine64Bit ? kEngine64Bit
                                                                    : QByteArray());
