@@ -4,10 +4,10 @@
 #include "import/SourceDatabase.h"
 #include "import/modCarryOver.h"
 #include "import/windows/frmConvK12RK1.h"
+#include "maintenance/modBackups.h"
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/system/Folders.h"
 #include "platform/values/Formats.h"
-#include "maintenance/modBackups.h"
 #include "support/documents/Documents.h"
 #include "support/sandbox/AccessDrivers.h"
 #include "support/sandbox/FileRights.h"
@@ -120,8 +120,8 @@ using JetDrivers = ProgramTest;
 TEST_F(JetDrivers, EitherDriverReadsTheFileWholeAndWithNeitherTheConversionSaysSoAndChangesNothing)
 {
     if (!OnWindows())
-        GTEST_SKIP() << "Linux reads Jet files through mdbtools' programs alone, which are tried by the other "
-                        "tests of Jet files";
+        GTEST_SKIP() << "Linux reads Jet files through mdbtools' programs alone, which its package needs; "
+                        "they are tried by the other tests of Jet files";
     AddClient("Ng");
     const QString oldFile = OlderProgramFolder() + "/FSEData.MDB";
     EnsureFolder(OlderProgramFolder());
