@@ -220,7 +220,8 @@ void WriteTinyJetFile(const QString& path, const std::vector<TinyTable>& tables)
     for (const TinyTable& table : tables) {
         const int description = kCataloguePage + 2 + int(pages.size() / kPageSize);
         std::vector<Column> columns{{"ID", kLongInteger}, {"Word", kText}};
-        const bool hasMoments = std::ranges::any_of(table.rows, [](const TinyRow& row) { return !row.moment.isEmpty(); });
+        const bool hasMoments =
+            std::ranges::any_of(table.rows, [](const TinyRow& row) { return !row.moment.isEmpty(); });
         if (hasMoments)
             columns.push_back({"When", kMoment});
         std::vector<QByteArray> rows;

@@ -23,8 +23,8 @@ struct TinyTable {
     std::optional<int> statedRows = {};
 };
 
-/// Writes a Jet 4 file with the given tables (columns "ID", "Word" and perhaps "When") and nothing else: no index, no
-/// property, a page of rows for each table. Enough for mdbtools to read it as any other.
+/// Writes a Jet 4 file with the given tables (columns "ID", "Word" and perhaps "When") and nothing else: no
+/// index, no property, a page of rows for each table. Enough for mdbtools to read it as any other.
 void WriteTinyJetFile(const QString& path, const std::vector<TinyTable>& tables);
 
 } // namespace duzo::importing

@@ -133,9 +133,9 @@ public:
         // A driver that cannot keep time says so, and reads all the same.
         SQLSetStmtAttrW(mHandle, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(timeLimit), 0);
         static const std::wstring kTables = L"TABLE";
-        const SQLRETURN result = sql.empty() ? SQLTablesW(mHandle, nullptr, 0, nullptr, 0, nullptr, 0,
-                                                          Wide(kTables), SQL_NTS)
-                                             : SQLExecDirectW(mHandle, Wide(sql), SQL_NTS);
+        const SQLRETURN result =
+            sql.empty() ? SQLTablesW(mHandle, nullptr, 0, nullptr, 0, nullptr, 0, Wide(kTables), SQL_NTS)
+                        : SQLExecDirectW(mHandle, Wide(sql), SQL_NTS);
         if (SQL_SUCCEEDED(result))
             return;
         const Diagnosis diagnosis = Diagnose(SQL_HANDLE_STMT, mHandle);
@@ -254,9 +254,8 @@ std::vector<std::wstring> InstalledDrivers()
     SQLWCHAR attributes[2048] = {};
     SQLSMALLINT nameLength = 0;
     SQLSMALLINT attributesLength = 0;
-    for (SQLUSMALLINT direction = SQL_FETCH_FIRST;
-         SQL_SUCCEEDED(SQLDriversW(environment, direction, name, 512, &nameLength, attributes, 2048,
-                                   &attributesLength));
+    for (SQLUSMALLINT direction = SQL_FETCH_FIRST; SQL_SUCCEEDED(SQLDriversW(
+             environment, direction, name, 512, &nameLength, attributes, 2048, &attributesLength));
          direction = SQL_FETCH_NEXT)
         names.push_back(FromWide(name, std::min<std::size_t>(nameLength, 511)));
     SQLFreeHandle(SQL_HANDLE_ENV, environment);
@@ -292,13 +291,14 @@ struct Connection::Handles {
         const std::wstring text = L"DRIVER={" + driver + L"};DBQ=" + path + L";ReadOnly=1;Exclusive=0;";
         SQLWCHAR completed[1024] = {};
         SQLSMALLINT length = 0;
-        if (SQL_SUCCEEDED(SQLDriverConnectW(connection, nullptr, Wide(text), SQL_NTS, completed, 1024, &length,
-                                            SQL_DRIVER_NOPROMPT)))
+        if (SQL_SUCCEEDED(SQLDriverConnectW(connection, nullptr, Wide(text), SQL_NTS, completed, 1024,
+                                            &length, SQL_DRIVER_NOPROMPT)))
             return connected = true;
         const Diagnosis diagnosis = Diagnose(SQL_HANDLE_DBC, connection);
         if (CannotBeLoaded(diagnosis))
             return false;
-        throw Error(L"The Jet file cannot be read through the ODBC driver \"" + driver + L"\": " + diagnosis.text);
+        throw Error(L"The Jet file cannot be read through the ODBC driver \"" + driver + L"\": " +
+                    diagnosis.text);
     }
 
     /// The list of tables is a table itself, of which a damaged file may have lost rows; and a driver may
@@ -383,7 +383,8 @@ std::int64_t Connection::ReadRows(const std::wstring& table,
         std::vector<std::wstring> fields(columns.size());
         while (statement.Fetch()) {
             for (std::size_t column = 0; column < columns.size(); ++column)
-                fields[column] = statement.Text(static_cast<SQLUSMALLINT>(column + 1), columns[column].second);
+                fields[column] =
+                    statement.Text(static_cast<SQLUSMALLINT>(column + 1), columns[column].second);
             take(fields);
         }
     }
@@ -398,11 +399,10 @@ std::wstring MomentText(std::wstring_view text)
 {
     // Digits stand where the pattern has a 9; every other character stands as it is.
     const auto fits = [&](std::wstring_view pattern) {
-        return text.size() >= pattern.size() && std::ranges::equal(text.substr(0, pattern.size()), pattern,
-                                                                   [](wchar_t c, wchar_t p) {
-                                                                       return p == L'9' ? std::iswdigit(c) != 0
-                                                                                        : c == p;
-                                                                   });
+        return text.size() >= pattern.size() &&
+               std::ranges::equal(text.substr(0, pattern.size()), pattern, [](wchar_t c, wchar_t p) {
+                   return p == L'9' ? std::iswdigit(c) != 0 : c == p;
+               });
     };
     constexpr std::wstring_view kDay = L"9999-99-99";
     constexpr std::wstring_view kMoment = L"9999-99-99 99:99:99";
@@ -410,9 +410,10 @@ std::wstring MomentText(std::wstring_view text)
         return std::wstring(text) + L" 00:00:00";
     // A fraction of a second, which the file does not keep, is left out.
     const std::wstring_view rest = text.substr(std::min(text.size(), kMoment.size()));
-    const bool isFraction = rest.empty() || (rest[0] == L'.' && std::ranges::all_of(rest.substr(1), [](wchar_t c) {
-                                                 return std::iswdigit(c) != 0;
-                                             }));
+    const bool isFraction =
+        rest.empty() || (rest[0] == L'.' && std::ranges::all_of(rest.substr(1), [](wchar_t c) {
+                             return std::iswdigit(c) != 0;
+                         }));
     if (fits(kMoment) && isFraction)
         return std::wstring(text.substr(0, kMoment.size()));
     throw Error(L"The moment \"" + std::wstring(text) + L"\" is in a form of its own.");
@@ -516,9 +517,11 @@ std::wstring Unescaped(std::string_view& rest)
             }
             continue;
         }
-        const int length = byte < 0x80 ? 1 : (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3
-                                          : (byte & 0xF8) == 0xF0 ? 4
-                                                                  : 0;
+        const int length = byte < 0x80             ? 1
+                           : (byte & 0xE0) == 0xC0 ? 2
+                           : (byte & 0xF0) == 0xE0 ? 3
+                           : (byte & 0xF8) == 0xF0 ? 4
+                                                   : 0;
         if (length == 0 || rest.size() < static_cast<std::size_t>(length))
             Garbled();
         char32_t c = length == 1 ? byte : byte & (0x7F >> length);

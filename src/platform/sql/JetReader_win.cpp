@@ -115,7 +115,8 @@ public:
                           const std::function<void(const std::vector<std::wstring>&)>& take) override
     {
         const std::string asked = jetodbc::Line("rows", {table});
-        if (mProcess.write(asked.data(), static_cast<qint64>(asked.size())) != static_cast<qint64>(asked.size()))
+        if (mProcess.write(asked.data(), static_cast<qint64>(asked.size())) !=
+            static_cast<qint64>(asked.size()))
             throw Failure("The reader of Jet files cannot be asked: " + mProcess.errorString());
         const QDeadlineTimer deadline(mLimit);
         for (;;) {
@@ -132,7 +133,10 @@ public:
     }
 
 private:
-    [[noreturn]] static void Garbled() { throw Failure("The reader of Jet files said something unexpected."); }
+    [[noreturn]] static void Garbled()
+    {
+        throw Failure("The reader of Jet files said something unexpected.");
+    }
 
     static std::int64_t Number(const std::wstring& text)
     {
@@ -166,7 +170,8 @@ private:
         QByteArray line = mProcess.readLine();
         line.chop(1);
         try {
-            return jetodbc::ReadLine(std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+            return jetodbc::ReadLine(
+                std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
         } catch (const jetodbc::Error&) {
             Garbled();
         }
@@ -182,7 +187,8 @@ std::unique_ptr<Road> OpenRoad(const QString& path, std::chrono::seconds limit)
 {
     try {
         try {
-            return std::make_unique<ThisProcess>(path.toStdWString(), static_cast<unsigned long>(limit.count()));
+            return std::make_unique<ThisProcess>(path.toStdWString(),
+                                                 static_cast<unsigned long>(limit.count()));
         } catch (const jetodbc::NoDriver&) {
             return std::make_unique<ReaderProgram>(path, limit);
         }

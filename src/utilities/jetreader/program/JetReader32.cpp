@@ -32,8 +32,8 @@ void Answer(const Connection& file, const std::string& line)
         const Message asked = ReadLine(line);
         if (asked.tag != "rows" || asked.fields.size() != 1)
             throw Error(L"The reader of Jet files was asked something that it does not know.");
-        const std::int64_t rows =
-            file.ReadRows(asked.fields[0], [](const std::vector<std::wstring>& fields) { Say(Line("V", fields)); });
+        const std::int64_t rows = file.ReadRows(
+            asked.fields[0], [](const std::vector<std::wstring>& fields) { Say(Line("V", fields)); });
         Say(Line("E", {std::to_wstring(rows)}));
     } catch (const Error& error) {
         Say(Line("F", {error.Text()}));
