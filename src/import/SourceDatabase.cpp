@@ -2,6 +2,7 @@
 
 #include "import/JetFile.h"
 #include "platform/sql/DatabaseFiles.h"
+#include "platform/sql/JetReader.h"
 #include "platform/values/Text.h"
 
 namespace duzo::importing {
@@ -33,6 +34,8 @@ SourceDatabase::SourceDatabase(const QString& path, const QStringList& wanted,
             OpenJet(wanted, keepAlive);
         else
             OpenSQLite();
+    } catch (const NoJetReader& refusal) {
+        throw Refusal(refusal.Description() + " Nothing has been changed.");
     } catch (const Failure& failure) {
         throw Refusal(path +
                       " could not be read. It may be damaged or incomplete, or not a database at all. " +

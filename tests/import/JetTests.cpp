@@ -4,14 +4,17 @@
 #include "import/SourceDatabase.h"
 #include "import/modCarryOver.h"
 #include "import/windows/frmConvK12RK1.h"
+#include "maintenance/modBackups.h"
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/sql/DatabaseLock.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Paths.h"
 #include "platform/values/Formats.h"
 #include "support/documents/Documents.h"
+#include "support/sandbox/AccessDrivers.h"
 #include "support/sandbox/FileRights.h"
 #include "support/sandbox/Links.h"
+#include "support/sandbox/WhichSystem.h"
 
 namespace duzo::importing {
 namespace {
@@ -120,7 +123,7 @@ TEST_F(JetFiles, ATableNamedLikeAnOptionIsCountedAsWell)
 {
     for (const QString& name : kNamesLikeOptions) {
         for (const auto& [rows, statedRows] : {std::pair{0, 1}, {2, 1}}) {
-            std::vector<std::pair<int, QString>> words(rows, {1, "one"});
+            std::vector<TinyRow> words(rows, {1, "one"});
             WriteTinyJetFile(Path("old.mdb"), {{"Plain", {{1, "one"}}}, {name, words, statedRows}});
             try {
                 const SourceDatabase source(Path("old.mdb"), {"Plain"}, [] {});
@@ -130,6 +133,62 @@ TEST_F(JetFiles, ATableNamedLikeAnOptionIsCountedAsWell)
             }
         }
     }
+}
+
+// Times of day, a time of day alone (which Jet keeps on the last day of 1899), a day alone, and texts that no
+// code page holds, with line breaks and a tab.
+const std::vector<TinyRow> kPayments{
+    {7, "Teller's Credit Union", "2004-02-19 16:45:00"},
+    {20, "Zoë, 東京\nsecond line\tand a tab", "2004-03-25 10:20:30"},
+    {21, "", "1899-12-30 09:30:00"},
+    {22, "day", "2004-02-05 00:00:00"},
+};
+const QStringList kPaymentsRead{
+    "7|Teller's Credit Union|2004-02-19 16:45:00",
+    "20|Zoë, 東京\nsecond line\tand a tab|2004-03-25 10:20:30",
+    "21|-|1899-12-30 09:30:00",
+    "22|day|2004-02-05 00:00:00",
+};
+
+QStringList ReadPayments(const QString& path)
+{
+    return Rows(SourceDatabase(path, {"Payments"}, [] {}).Read("Payments", "ID").rows);
+}
+
+TEST_F(JetFiles, MomentsKeepTheirTimesOfDayAndTextsComeWhole)
+{
+    WriteTinyJetFile(Path("old.mdb"), {{"Payments", kPayments}});
+    EXPECT_EQ(ReadPayments(Path("old.mdb")), kPaymentsRead);
+}
+
+using JetDrivers = ProgramTest;
+
+// Most 64-bit Windows have the Jet driver for 32-bit programs alone, which the program reaches through a
+// 32-bit reader of its own; some have the Access Database Engine for 64-bit ones too, which it uses itself.
+TEST_F(JetDrivers, EitherDriverReadsTheFileWholeAndWithNeitherTheConversionSaysSoAndChangesNothing)
+{
+    if (!OnWindows())
+        GTEST_SKIP() << "Linux reads Jet files through mdbtools' programs alone, which its package needs; "
+                        "they are tried by the other tests of Jet files";
+    AddClient("Ng");
+    const QString oldFile = OlderProgramFolder() + "/FSEData.MDB";
+    EnsureFolder(OlderProgramFolder());
+    WriteTinyJetFile(oldFile, {{"Payments", kPayments}});
+    const Window window = Do(frmConvK12RK1::DoYourStuff);
+    for (const auto& [drivers, said] : {std::pair{AccessDrivers::Only32Bit, "is not a Kestro's One database"},
+                                        {AccessDrivers::Engine64Bit, "is not a Kestro's One database"},
+                                        {AccessDrivers::None, "No Access driver is installed"}}) {
+        const MachineWithAccessDrivers machine(drivers);
+        if (drivers != AccessDrivers::None) {
+            EXPECT_EQ(ReadPayments(oldFile), kPaymentsRead) << Describe(drivers);
+        }
+        StartConversion(window);
+        const QString message = ReadMessage();
+        EXPECT_THAT(message, Says(said)) << Describe(drivers);
+        EXPECT_THAT(message, Says("Nothing has been changed.")) << Describe(drivers);
+    }
+    EXPECT_EQ(CountRows("Clients"), 1);
+    EXPECT_THAT(QDir(maintenance::DatabaseArchiveFolder()).entryList(QDir::Files), IsEmpty());
 }
 
 /// These read real Jet files, from the folder that DUZO_SAMPLES names.
@@ -182,6 +241,8 @@ TEST_F(JetSamples, TheOlderProgramsRecordsAreAllThereAfterARestart)
                 ElementsAre("Sign in at the office.\nNo mowing at lunch time.\n"
                             "Ask for the \"north\" gate, not the main one."));
     EXPECT_EQ(CountRows("Clients WHERE First_Name = 'Zoë'"), 1);
+    EXPECT_EQ(CountRows("Payments WHERE Payment_Date = '2004-02-19 16:45:00'"), 1);
+    EXPECT_EQ(CountRows("General_Ledger_Entries WHERE Entry_Date = '2004-03-25 10:20:30'"), 1);
 
     const Window diary = Menu("Diary...").EnterDate("dtJobDate", "2004-02-02").Press(Qt::Key_Tab);
     EXPECT_EQ(diary.Grid("grdSchedule").RowCount(), 2);

@@ -2,6 +2,7 @@
 
 #include "platform/system/Files.h"
 
+#include <QDateTime>
 #include <QtEndian>
 
 #include <array>
@@ -13,15 +14,28 @@ namespace {
 
 constexpr int kPageSize = 4096;
 
-enum ColumnType : char { kInteger = 3, kLongInteger = 4, kText = 10 };
+enum ColumnType : char { kInteger = 3, kLongInteger = 4, kMoment = 8, kText = 10 };
 
 struct Column {
     QString name;
     ColumnType type;
 };
 
-/// A value of a row: a whole number, a text, or Null.
-using Cell = std::variant<std::monostate, qint64, QString>;
+/// A value of a row: a whole number, a moment in days since the end of 1899, a text, or Null.
+using Cell = std::variant<std::monostate, qint64, double, QString>;
+
+std::size_t FixedSize(ColumnType type)
+{
+    return type == kText ? 510 : type == kMoment ? 8 : type == kLongInteger ? 4 : 2;
+}
+
+Cell Moment(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    const QDateTime moment = QDateTime::fromString(text, "yyyy-MM-dd HH:mm:ss");
+    return QDate(1899, 12, 30).daysTo(moment.date()) + moment.time().msecsSinceStartOfDay() / 86'400'000.0;
+}
 
 template <class Number>
 void Put(QByteArray& bytes, qsizetype at, Number value)
@@ -101,7 +115,7 @@ QByteArray DescriptionPage(const std::vector<Column>& columns, int rows, quint32
     quint16 textNumber = 0;
     for (quint16 number = 0; number < columns.size(); ++number, at += kColumnSize) {
         const ColumnType type = columns[number].type;
-        const quint16 size = type == kText ? 510 : type == kLongInteger ? 4 : 2;
+        const auto size = quint16(FixedSize(type));
         page[at] = type;
         Put<quint16>(page, at + 5, number);
         Put<quint16>(page, at + 11, 0x409); // the general sort order
@@ -134,7 +148,9 @@ QByteArray Row(const std::vector<Column>& columns, const std::vector<Cell>& cell
     Append<quint16>(row, columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const qint64 number = std::holds_alternative<qint64>(cells[i]) ? std::get<qint64>(cells[i]) : 0;
-        if (columns[i].type == kLongInteger)
+        if (columns[i].type == kMoment)
+            Append<double>(row, std::holds_alternative<double>(cells[i]) ? std::get<double>(cells[i]) : 0);
+        else if (columns[i].type == kLongInteger)
             Append<qint32>(row, qint32(number));
         else if (columns[i].type == kInteger)
             Append<qint16>(row, qint16(number));
@@ -192,7 +208,6 @@ void WriteTinyJetFile(const QString& path, const std::vector<TinyTable>& tables)
 {
     const std::vector<Column> catalogue{{"Id", kLongInteger}, {"ParentId", kLongInteger}, {"Name", kText},
                                         {"Type", kInteger},   {"Flags", kLongInteger},    {"LvProp", kText}};
-    const std::vector<Column> columns{{"ID", kLongInteger}, {"Word", kText}};
     constexpr int kMapsPage = 1;
     constexpr int kCataloguePage = 2; // where mdbtools looks for it
     constexpr qint64 kTable = 1;
@@ -204,9 +219,18 @@ void WriteTinyJetFile(const QString& path, const std::vector<TinyTable>& tables)
     QByteArray pages;
     for (const TinyTable& table : tables) {
         const int description = kCataloguePage + 2 + int(pages.size() / kPageSize);
+        std::vector<Column> columns{{"ID", kLongInteger}, {"Word", kText}};
+        const bool hasMoments =
+            std::ranges::any_of(table.rows, [](const TinyRow& row) { return !row.moment.isEmpty(); });
+        if (hasMoments)
+            columns.push_back({"When", kMoment});
         std::vector<QByteArray> rows;
-        for (const auto& [id, word] : table.rows)
-            rows.push_back(Row(columns, {qint64{id}, word}));
+        for (const TinyRow& row : table.rows) {
+            std::vector<Cell> cells{qint64{row.id}, row.word};
+            if (hasMoments)
+                cells.push_back(Moment(row.moment));
+            rows.push_back(Row(columns, cells));
+        }
         const int mapRow = int(maps.size());
         maps.push_back(PageMap(description + 1));
         maps.push_back(PageMap(std::nullopt));

@@ -8,16 +8,23 @@
 
 namespace duzo::importing {
 
-/// A table of a Jet file: a whole number and a text in each row.
+/// A row of a tiny table; a moment as "2004-02-19 16:45:00", or empty for none.
+struct TinyRow {
+    int id = 0;
+    QString word;
+    QString moment = {};
+};
+
+/// A table of a Jet file: a whole number and a text in each row, and a moment where any row has one.
 struct TinyTable {
     QString name;
-    std::vector<std::pair<int, QString>> rows;
+    std::vector<TinyRow> rows;
     /// The count of rows that its description gives, when it is not the number of rows.
     std::optional<int> statedRows = {};
 };
 
-/// Writes a Jet 4 file with the given tables (columns "ID" and "Word") and nothing else: no index, no
-/// property, a page of rows for each table. Enough for mdbtools to read it as any other.
+/// Writes a Jet 4 file with the given tables (columns "ID", "Word" and perhaps "When") and nothing else: no
+/// index, no property, a page of rows for each table. Enough for mdbtools to read it as any other.
 void WriteTinyJetFile(const QString& path, const std::vector<TinyTable>& tables);
 
 } // namespace duzo::importing

@@ -1,13 +1,16 @@
 // A new user's first day with the installed program, and a later one after it was uninstalled and
-// installed again: the two tests run one after the other, each in a process of its own, with the reinstall
-// between them. Everything lives where the installed program keeps it: the program folder and the user's
-// settings.
+// installed again, on which the older program's records are brought over: the tests run one after the other,
+// each in a process of its own, with the reinstall between the first two. Everything lives where the
+// installed program keeps it: the program folder and the user's settings.
 
 #include "core/ProgramFiles.h"
+#include "import/windows/frmConvK12RK1.h"
 #include "platform/system/Clock.h"
+#include "platform/system/Files.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Programs.h"
 #include "platform/values/Formats.h"
+#include "platform/widgets/FileLists.h"
 #include "support/harness/Harness.h"
 
 namespace duzo {
@@ -91,6 +94,26 @@ TEST_F(InstalledProgram, AfterAReinstall)
     const WindowGrid clients = Menu("Clients", "Clients...").Grid("grdClients");
     EXPECT_GE(clients.Find("Display/Billing Name", kClient), 0);
     EXPECT_EQ(FilesIn(ReportDocFolder()).size(), 1);
+}
+
+// Through the reader of Jet files that the installer put beside the program, on the Jet driver that a usual
+// office PC has for 32-bit programs alone.
+TEST_F(InstalledProgram, TheOlderProgramsRecords)
+{
+    const QString samples = qEnvironmentVariable("DUZO_SAMPLES");
+    if (samples.isEmpty())
+        GTEST_SKIP() << "DUZO_SAMPLES is not set";
+    EnsureFolder(OlderProgramFolder());
+    WriteFileSafely(OlderProgramFolder() + "/FSEData.MDB", ReadFile(samples + "/older-program.mdb"));
+
+    Launch().Click("cmdOK");
+    const Window conversion = Do(importing::frmConvK12RK1::DoYourStuff);
+    EXPECT_TRUE(conversion.Control<FileList>("file").SelectFile("FSEData.MDB"));
+    AnswerNextText("Sample Lawns");
+    AnswerNext(No);
+    conversion.Click("cmdStart");
+    EXPECT_EQ(CountRows("Diary"), 60);
+    EXPECT_EQ(CountRows("Payments WHERE Payment_Date = '2004-02-19 16:45:00'"), 1);
 }
 
 } // namespace

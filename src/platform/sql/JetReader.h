@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/values/Failure.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,9 +11,17 @@
 
 namespace duzo {
 
+/// No reader of Jet files is installed on this computer. The description names the remedy.
+class NoJetReader : public Refusal {
+public:
+    using Refusal::Refusal;
+};
+
 /// A Jet database, read and never written: on Linux through the mdbtools programs, each in a process of its
-/// own; on Windows through ODBC's Access driver. Either can meet a damaged file that reads as if all were
-/// well with rows missing, so every table is counted as well as read, and any doubt throws a Failure.
+/// own; on Windows through ODBC's Access driver, in this process where a 64-bit driver is installed and else
+/// through a 32-bit reader program of ours beside this one. Either can meet a damaged file that reads as if
+/// all were well with rows missing, so every table is counted as well as read, and any doubt throws a
+/// Failure.
 class JetReader {
 public:
     /// What a column holds, as far as its values' texts are read differently.
@@ -27,7 +37,8 @@ public:
         std::vector<Column> columns;
     };
 
-    /// Reads the list of tables and their columns. Throws when it cannot, or when no driver is there.
+    /// Reads the list of tables and their columns. Throws NoJetReader when no driver is there, and a Failure
+    /// when the file cannot be read.
     explicit JetReader(const QString& path);
     ~JetReader();
     JetReader(const JetReader&) = delete;

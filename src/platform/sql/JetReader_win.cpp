@@ -1,41 +1,33 @@
 #include "platform/sql/JetReader.h"
 
+#include "platform/sql/JetOdbc_win.h"
+#include "platform/system/Folders.h"
 #include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
-#include "platform/values/Text.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-
-#include <windows.h>
-
-#include <sql.h>
-#include <sqlext.h>
+#include <QProcess>
 
 namespace duzo {
 namespace {
 
-constexpr auto kDriverName = "Microsoft Access Driver (*.mdb)";
+using namespace std::chrono_literals;
+
 constexpr qint64 kMegabyte = 1 << 20;
-constexpr SQLLEN kChunk = 4096; // characters or bytes of a value, read at a time
+// Wine starts its 32-bit half on the first call for it, which on a busy machine takes a while.
+constexpr auto kStartLimit = 60s;
+constexpr auto kReaderProgram = "JetReader32.exe";
 
-const SQLWCHAR* Wide(const std::wstring& text)
-{
-    return reinterpret_cast<const SQLWCHAR*>(text.c_str());
-}
+const QString kNoDriver = "No Access driver is installed on this computer, so the file cannot be read. "
+                          "Microsoft's free \"Access Database Engine\" provides one.";
 
-/// What the driver says of the last call on a handle: its first record.
-QString Diagnosis(SQLSMALLINT type, SQLHANDLE handle, QString* state = nullptr)
+static_assert(static_cast<int>(JetReader::Kind::Currency) == static_cast<int>(jetodbc::Kind::Currency));
+
+QString FromWide(const std::wstring& text)
 {
-    SQLWCHAR code[6] = {};
-    SQLINTEGER native = 0;
-    SQLWCHAR text[1024] = {};
-    SQLSMALLINT length = 0;
-    if (!SQL_SUCCEEDED(SQLGetDiagRecW(type, handle, 1, code, &native, text, 1024, &length)))
-        return "the driver gave no reason.";
-    if (state)
-        *state = QString::fromWCharArray(reinterpret_cast<wchar_t*>(code), 5);
-    return QString::fromWCharArray(reinterpret_cast<wchar_t*>(text), std::min<int>(length, 1023));
+    return QString::fromStdWString(text);
 }
 
 /// The path as the driver opens it. Under Wine, the driver is one of the host's, which knows no drives.
@@ -45,283 +37,186 @@ QString PathForDriver(const QString& path)
     return host.isEmpty() ? QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) : host;
 }
 
-JetReader::Kind KindOf(SQLSMALLINT type)
-{
-    switch (type) {
-    case SQL_BIT:
-    case SQL_TINYINT:
-    case SQL_SMALLINT:
-    case SQL_INTEGER:
-    case SQL_BIGINT:
-        return JetReader::Kind::WholeNumber;
-    case SQL_REAL:
-        return JetReader::Kind::Single;
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
-        return JetReader::Kind::Double;
-    case SQL_NUMERIC:
-    case SQL_DECIMAL:
-        return JetReader::Kind::Currency;
-    default:
-        return JetReader::Kind::Text;
+/// One of the ways to the file, with the tables it found there.
+class Road {
+public:
+    virtual ~Road() = default;
+    virtual const std::vector<jetodbc::Table>& Tables() const = 0;
+    /// Gives each row's values; returns the number of rows that the table says it holds.
+    virtual std::int64_t ReadRows(const std::wstring& table,
+                                  const std::function<void(const std::vector<std::wstring>&)>& take) = 0;
+};
+
+/// A 64-bit driver, in this process.
+class ThisProcess final : public Road {
+public:
+    ThisProcess(const std::wstring& path, unsigned long seconds) : mConnection(path, seconds) {}
+
+    const std::vector<jetodbc::Table>& Tables() const override { return mConnection.Tables(); }
+
+    std::int64_t ReadRows(const std::wstring& table,
+                          const std::function<void(const std::vector<std::wstring>&)>& take) override
+    {
+        return mConnection.ReadRows(table, take);
     }
-}
 
-bool IsMoment(SQLSMALLINT type)
-{
-    return type == SQL_TYPE_TIMESTAMP || type == SQL_TYPE_DATE || type == SQL_TYPE_TIME ||
-           type == SQL_DATETIME;
-}
+private:
+    jetodbc::Connection mConnection;
+};
 
-bool IsBinary(SQLSMALLINT type)
-{
-    return type == SQL_BINARY || type == SQL_VARBINARY || type == SQL_LONGVARBINARY;
-}
+/// The 32-bit driver, through the reader program beside this one: it is started once for the file, and asked
+/// for one table after another. A program that ends, or says what it should not, is a failure: it never
+/// stands for rows that are not there.
+class ReaderProgram final : public Road {
+public:
+    /// Throws NoDriver when the program finds no driver, or cannot run on this system.
+    ReaderProgram(const QString& path, std::chrono::seconds limit) : mLimit(limit)
+    {
+        const QString program = QDir(InstallFolder()).filePath(kReaderProgram);
+        if (!QFileInfo(program).isFile())
+            throw Failure(QString("The program %1 is missing. Installing Kestro's Duzo again brings it back.")
+                              .arg(ShownPath(program)));
+        mProcess.setStandardErrorFile(QProcess::nullDevice());
+        mProcess.start(program, {QString::number(limit.count()), path});
+        // A Windows without its 32-bit half cannot start it; it has no 32-bit driver either.
+        if (!mProcess.waitForStarted())
+            throw jetodbc::NoDriver();
 
-/// The statement that reads a whole table. A name in brackets cannot hold a closing one.
-std::wstring FromTable(const QString& select, const QString& table)
+        const QDeadlineTimer deadline(limit + kStartLimit);
+        for (jetodbc::Message message = Next(deadline); message.tag != "R"; message = Next(deadline)) {
+            if (message.tag == "N")
+                throw jetodbc::NoDriver();
+            if (message.tag == "F" && message.fields.size() == 1)
+                throw Failure(FromWide(message.fields[0]));
+            if (message.tag == "T" && message.fields.size() == 1)
+                mTables.push_back({message.fields[0]});
+            else if (message.tag == "C" && message.fields.size() == 2 && !mTables.empty())
+                mTables.back().columns.push_back({message.fields[0], KindOf(message.fields[1])});
+            else
+                Garbled();
+        }
+    }
+
+    ~ReaderProgram() override
+    {
+        mProcess.closeWriteChannel();
+        if (!mProcess.waitForFinished(5000)) {
+            mProcess.kill();
+            mProcess.waitForFinished();
+        }
+    }
+
+    ReaderProgram(const ReaderProgram&) = delete;
+    ReaderProgram& operator=(const ReaderProgram&) = delete;
+
+    const std::vector<jetodbc::Table>& Tables() const override { return mTables; }
+
+    std::int64_t ReadRows(const std::wstring& table,
+                          const std::function<void(const std::vector<std::wstring>&)>& take) override
+    {
+        const std::string asked = jetodbc::Line("rows", {table});
+        if (mProcess.write(asked.data(), static_cast<qint64>(asked.size())) !=
+            static_cast<qint64>(asked.size()))
+            throw Failure("The reader of Jet files cannot be asked: " + mProcess.errorString());
+        const QDeadlineTimer deadline(mLimit);
+        for (;;) {
+            const jetodbc::Message message = Next(deadline);
+            if (message.tag == "V")
+                take(message.fields);
+            else if (message.tag == "E" && message.fields.size() == 1)
+                return Number(message.fields[0]);
+            else if (message.tag == "F" && message.fields.size() == 1)
+                throw Failure(FromWide(message.fields[0]));
+            else
+                Garbled();
+        }
+    }
+
+private:
+    [[noreturn]] static void Garbled()
+    {
+        throw Failure("The reader of Jet files said something unexpected.");
+    }
+
+    static std::int64_t Number(const std::wstring& text)
+    {
+        bool isNumber = false;
+        const qint64 number = FromWide(text).toLongLong(&isNumber);
+        if (!isNumber)
+            Garbled();
+        return number;
+    }
+
+    static jetodbc::Kind KindOf(const std::wstring& text)
+    {
+        const std::int64_t kind = Number(text);
+        if (kind < 0 || kind > static_cast<int>(jetodbc::Kind::Currency))
+            Garbled();
+        return static_cast<jetodbc::Kind>(kind);
+    }
+
+    /// The next message, which must come before the deadline.
+    jetodbc::Message Next(const QDeadlineTimer& deadline)
+    {
+        while (!mProcess.canReadLine()) {
+            if (mProcess.state() == QProcess::NotRunning)
+                throw Failure("The reader of Jet files stopped unexpectedly.");
+            if (deadline.hasExpired()) {
+                mProcess.kill();
+                throw Failure("The reader of Jet files did not finish in time.");
+            }
+            mProcess.waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
+        }
+        QByteArray line = mProcess.readLine();
+        line.chop(1);
+        try {
+            return jetodbc::ReadLine(
+                std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+        } catch (const jetodbc::Error&) {
+            Garbled();
+        }
+    }
+
+    QProcess mProcess;
+    std::chrono::seconds mLimit;
+    std::vector<jetodbc::Table> mTables;
+};
+
+/// A 64-bit driver where one is installed, the Access Database Engine's first; else the 32-bit one.
+std::unique_ptr<Road> OpenRoad(const QString& path, std::chrono::seconds limit)
 {
-    if (table.contains(u']'))
-        throw Failure("The table " + table + " cannot be read.");
-    return (select + " FROM [" + table + ']').toStdWString();
+    try {
+        try {
+            return std::make_unique<ThisProcess>(path.toStdWString(),
+                                                 static_cast<unsigned long>(limit.count()));
+        } catch (const jetodbc::NoDriver&) {
+            return std::make_unique<ReaderProgram>(path, limit);
+        }
+    } catch (const jetodbc::NoDriver&) {
+        throw NoJetReader(kNoDriver);
+    } catch (const jetodbc::Error& error) {
+        throw Failure(FromWide(error.Text()));
+    }
 }
 
 } // namespace
 
-/// A connection through ODBC's Access driver, read only.
 struct JetReader::Driver {
-    SQLHENV environment = SQL_NULL_HENV;
-    SQLHDBC connection = SQL_NULL_HDBC;
-    bool connected = false;
-    SQLULEN timeLimit = 0; // seconds
-
-    Driver() = default;
-    Driver(const Driver&) = delete;
-    Driver& operator=(const Driver&) = delete;
-
-    ~Driver()
-    {
-        if (connected)
-            SQLDisconnect(connection);
-        if (connection)
-            SQLFreeHandle(SQL_HANDLE_DBC, connection);
-        if (environment)
-            SQLFreeHandle(SQL_HANDLE_ENV, environment);
-    }
-
-    /// One statement, and its result, for as long as it lives.
-    class Statement {
-    public:
-        /// Runs a statement; without one, lists the tables. A statement that may be denied for want of the
-        /// right to read is then IsDenied(), and any other failure throws.
-        Statement(const Driver& driver, const std::wstring& sql, bool mayBeDenied = false)
-        {
-            if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, driver.connection, &mHandle)))
-                throw Failure("The Jet file cannot be read: " + Diagnosis(SQL_HANDLE_DBC, driver.connection));
-            // A driver that cannot keep time says so, and reads all the same.
-            SQLSetStmtAttrW(mHandle, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(driver.timeLimit),
-                            0);
-            static const std::wstring kTables = L"TABLE";
-            const SQLRETURN result = sql.empty()
-                                         ? SQLTablesW(mHandle, nullptr, 0, nullptr, 0, nullptr, 0,
-                                                      const_cast<SQLWCHAR*>(Wide(kTables)), SQL_NTS)
-                                         : SQLExecDirectW(mHandle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS);
-            if (SQL_SUCCEEDED(result))
-                return;
-            QString state;
-            const QString reason = Diagnosis(SQL_HANDLE_STMT, mHandle, &state);
-            // 42000: no read permission, which the Access driver gives for the system's tables.
-            mDenied = mayBeDenied && state == "42000";
-            if (!mDenied) {
-                SQLFreeHandle(SQL_HANDLE_STMT, mHandle);
-                throw Failure("The Jet file cannot be read: " + reason);
-            }
-        }
-        ~Statement() { SQLFreeHandle(SQL_HANDLE_STMT, mHandle); }
-        Statement(const Statement&) = delete;
-        Statement& operator=(const Statement&) = delete;
-
-        /// The name and the type of each column.
-        std::vector<std::pair<QString, SQLSMALLINT>> Columns() const
-        {
-            SQLSMALLINT count = 0;
-            Check(SQLNumResultCols(mHandle, &count));
-            std::vector<std::pair<QString, SQLSMALLINT>> columns;
-            for (SQLUSMALLINT column = 1; column <= count; ++column) {
-                SQLWCHAR name[512] = {};
-                SQLSMALLINT length = 0;
-                SQLSMALLINT type = 0;
-                SQLULEN size = 0;
-                SQLSMALLINT digits = 0;
-                SQLSMALLINT nullable = 0;
-                Check(SQLDescribeColW(mHandle, column, name, 512, &length, &type, &size, &digits, &nullable));
-                columns.emplace_back(
-                    QString::fromWCharArray(reinterpret_cast<wchar_t*>(name), std::min<int>(length, 511)),
-                    type);
-            }
-            return columns;
-        }
-
-        bool IsDenied() const { return mDenied; }
-
-        bool Fetch() const
-        {
-            const SQLRETURN result = SQLFetch(mHandle);
-            if (result == SQL_NO_DATA)
-                return false;
-            Check(result);
-            return true;
-        }
-
-        /// A value as text; empty for Null.
-        QString Text(SQLUSMALLINT column, SQLSMALLINT type) const
-        {
-            if (IsMoment(type))
-                return Moment(column);
-            if (IsBinary(type))
-                return Bytes(column);
-            QString text;
-            for (;;) {
-                SQLWCHAR chunk[kChunk + 1] = {};
-                SQLLEN length = 0;
-                const SQLRETURN result =
-                    SQLGetData(mHandle, column, SQL_C_WCHAR, chunk, sizeof(chunk), &length);
-                if (result == SQL_NO_DATA)
-                    return text;
-                Check(result);
-                if (length == SQL_NULL_DATA)
-                    return {};
-                // A chunk that is cut short is full, but for its closing NUL.
-                const bool isCut = length == SQL_NO_TOTAL || length >= static_cast<SQLLEN>(sizeof(chunk));
-                const qsizetype characters = isCut ? kChunk : length / static_cast<SQLLEN>(sizeof(SQLWCHAR));
-                text += QString::fromWCharArray(reinterpret_cast<wchar_t*>(chunk), characters);
-                if (!isCut)
-                    return text;
-            }
-        }
-
-    private:
-        QString Moment(SQLUSMALLINT column) const
-        {
-            SQL_TIMESTAMP_STRUCT moment{};
-            SQLLEN length = 0;
-            Check(SQLGetData(mHandle, column, SQL_C_TYPE_TIMESTAMP, &moment, sizeof(moment), &length));
-            if (length == SQL_NULL_DATA)
-                return {};
-            return QString::asprintf("%04d-%02u-%02u %02u:%02u:%02u", moment.year, moment.month, moment.day,
-                                     moment.hour, moment.minute, moment.second);
-        }
-
-        QString Bytes(SQLUSMALLINT column) const
-        {
-            QByteArray bytes;
-            for (;;) {
-                char chunk[kChunk] = {};
-                SQLLEN length = 0;
-                const SQLRETURN result = SQLGetData(mHandle, column, SQL_C_BINARY, chunk, kChunk, &length);
-                if (result == SQL_NO_DATA)
-                    break;
-                Check(result);
-                if (length == SQL_NULL_DATA)
-                    return {};
-                const bool isCut = length == SQL_NO_TOTAL || length > kChunk;
-                bytes.append(chunk, isCut ? kChunk : length);
-                if (!isCut)
-                    break;
-            }
-            return QString::fromLatin1(bytes.toHex().toUpper());
-        }
-
-        void Check(SQLRETURN result) const
-        {
-            if (!SQL_SUCCEEDED(result))
-                throw Failure("The Jet file cannot be read: " + Diagnosis(SQL_HANDLE_STMT, mHandle));
-        }
-
-        SQLHSTMT mHandle = SQL_NULL_HSTMT;
-        bool mDenied = false;
-    };
-
-    /// The list of tables is a table itself, of which a damaged file may have lost rows; and a driver may
-    /// pass over a table whose description it cannot read. Where the driver lets that list be read, it is
-    /// read and counted, and each table in it must be among `names`; the Access driver keeps it to itself,
-    /// and answers for it.
-    void RequireWholeCatalogue(const QStringList& names) const
-    {
-        constexpr std::int64_t kTableType = 1;
-        constexpr std::int64_t kSystemFlags = 0x80000002;
-        std::int64_t rows = 0;
-        {
-            const Statement catalogue(*this, L"SELECT Name, Type, Flags FROM [MSysObjects]", true);
-            if (catalogue.IsDenied())
-                return;
-            while (catalogue.Fetch()) {
-                ++rows;
-                const QString name = catalogue.Text(1, SQL_WVARCHAR);
-                const auto type = ParseWholeNumber(catalogue.Text(2, SQL_WVARCHAR)).value_or(0);
-                const auto flags = ParseWholeNumber(catalogue.Text(3, SQL_WVARCHAR)).value_or(0);
-                if ((type & 0x7F) == kTableType && !(flags & kSystemFlags) && !names.contains(name))
-                    throw Failure("The table " + name + " cannot be read.");
-            }
-        }
-        const Statement count(*this, L"SELECT COUNT(*) FROM [MSysObjects]");
-        if (!count.Fetch() || ParseWholeNumber(count.Text(1, SQL_WVARCHAR).trimmed()) != rows)
-            throw Failure("Not all rows of MSysObjects are there.");
-    }
+    std::unique_ptr<Road> road;
 };
 
 JetReader::JetReader(const QString& path) : mDriver(std::make_unique<Driver>())
 {
-    mDriver->timeLimit = 10 + static_cast<SQLULEN>(QFileInfo(path).size() / kMegabyte);
     const QString file = PathForDriver(path);
     // The driver's parameters are separated by semicolons, which no braces keep out of a path for every
     // driver.
     if (file.contains(u';'))
         throw Failure("The Jet file cannot be read under a name with a semicolon: " + ShownPath(path));
-
-    Driver& driver = *mDriver;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &driver.environment)) ||
-        !SQL_SUCCEEDED(SQLSetEnvAttr(driver.environment, SQL_ATTR_ODBC_VERSION,
-                                     reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)) ||
-        !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, driver.environment, &driver.connection)))
-        throw Failure("The Jet file cannot be read: ODBC is not available.");
-    SQLSetConnectAttrW(driver.connection, SQL_ATTR_ACCESS_MODE,
-                       reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
-
-    const std::wstring connection =
-        QString("DRIVER={%1};DBQ=%2;ReadOnly=1;Exclusive=0;").arg(kDriverName, file).toStdWString();
-    SQLWCHAR completed[1024] = {};
-    SQLSMALLINT length = 0;
-    const SQLRETURN result =
-        SQLDriverConnectW(driver.connection, nullptr, const_cast<SQLWCHAR*>(Wide(connection)), SQL_NTS,
-                          completed, 1024, &length, SQL_DRIVER_NOPROMPT);
-    if (!SQL_SUCCEEDED(result)) {
-        QString state;
-        const QString reason = Diagnosis(SQL_HANDLE_DBC, driver.connection, &state);
-        // IM002: no such data source, and no such driver.
-        throw Failure(QString("The Jet file cannot be read through the ODBC driver \"%1\": %2")
-                          .arg(kDriverName, state == "IM002" ? "it is not installed." : reason));
-    }
-    driver.connected = true;
-
-    // The names first: a driver may keep one statement open at a time.
-    QStringList names;
-    {
-        const Driver::Statement tables(driver, {});
-        // The system's own tables are not the file's: the Access driver refuses to read them, and another
-        // driver may list them among the others.
-        while (tables.Fetch()) {
-            const QString name = tables.Text(3, SQL_WVARCHAR);
-            if (!name.startsWith("MSys", Qt::CaseInsensitive))
-                names.append(name);
-        }
-    }
-    driver.RequireWholeCatalogue(names);
-    for (const QString& name : names) {
-        const Driver::Statement table(driver, FromTable("SELECT *", name));
-        Table& described = mTables.emplace_back(Table{name});
-        for (const auto& [column, type] : table.Columns())
-            described.columns.push_back({column, KindOf(type)});
+    mDriver->road = OpenRoad(file, 10s + 1s * (QFileInfo(path).size() / kMegabyte));
+    for (const jetodbc::Table& table : mDriver->road->Tables()) {
+        Table& described = mTables.emplace_back(Table{FromWide(table.name)});
+        for (const jetodbc::Column& column : table.columns)
+            described.columns.push_back({FromWide(column.name), static_cast<Kind>(column.kind)});
     }
 }
 
@@ -330,20 +225,20 @@ JetReader::~JetReader() = default;
 void JetReader::ReadRows(const QString& table, const std::function<void(const QStringList&)>& take) const
 {
     std::int64_t rows = 0;
-    {
-        const Driver::Statement statement(*mDriver, FromTable("SELECT *", table));
-        const auto columns = statement.Columns();
-        while (statement.Fetch()) {
-            QStringList fields;
-            for (std::size_t column = 0; column < columns.size(); ++column)
-                fields.append(statement.Text(static_cast<SQLUSMALLINT>(column + 1), columns[column].second));
+    QStringList fields;
+    std::int64_t stored = 0;
+    try {
+        stored = mDriver->road->ReadRows(table.toStdWString(), [&](const std::vector<std::wstring>& values) {
+            fields.clear();
+            for (const std::wstring& value : values)
+                fields.append(FromWide(value));
             take(fields);
             ++rows;
-        }
+        });
+    } catch (const jetodbc::Error& error) {
+        throw Failure(FromWide(error.Text()));
     }
-    // The driver gives a count in a form of its own: it is read as text, as every value is.
-    const Driver::Statement count(*mDriver, FromTable("SELECT COUNT(*)", table));
-    if (!count.Fetch() || ParseWholeNumber(count.Text(1, SQL_WVARCHAR).trimmed()) != rows)
+    if (stored != rows)
         throw Failure("Not all rows of " + table + " are there.");
 }
 
