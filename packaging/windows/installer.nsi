@@ -80,6 +80,7 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
 Var hadDesktopShortcut
 Var forAllUsers
 Var earlier
+Var earlierOwn
 
 ; A program that is running holds its executable and its DLLs, which Windows then refuses to open for writing.
 ; Each such file is tried before anything is replaced or removed; the user is asked to close the program, and
@@ -93,10 +94,32 @@ Var earlier
                 FileClose $0
                 ${Break}
             ${EndIf}
-            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-                "${NAME} or one of its programs is running, and holds ${file}.$\n$\nClose it, then press Retry." \
-                /SD IDCANCEL IDRETRY +2
-            Abort "${NAME} is running: nothing was changed."
+            !insertmacro AskToClose "${file}"
+        ${Loop}
+    ${EndIf}
+!macroend
+
+; Asks the user to close the program that holds this file, within a ${Do} loop that a Retry goes round again.
+!macro AskToClose file
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+        "${NAME} or one of its programs is running, and holds ${file}.$\n$\nClose it, then press Retry." \
+        /SD IDCANCEL IDRETRY +2
+    Abort "${NAME} is running: nothing was changed."
+!macroend
+
+; The same for an earlier installation, whose files may not be this version's: every program and DLL in its
+; folder is tried, before any installation is removed, so that a program running from one of them leaves all
+; of them as they were.
+!macro NotRunningFrom folder
+    ${If} "${folder}" != ""
+        ${Do}
+            Push "${folder}"
+            Call HeldFile
+            Pop $0
+            ${If} $0 == ""
+                ${Break}
+            ${EndIf}
+            !insertmacro AskToClose "$0"
         ${Loop}
     ${EndIf}
 !macroend
@@ -111,10 +134,80 @@ Var earlier
     !endif
 !macroend
 
+; This stands for "no folder chosen": $INSTDIR is "\${FOLDER_NAME}" in .onInit unless /D= chose a folder,
+; since $INSTDIR is still empty when it is read. Its last part is what Browse... adds to the folder that the user
+; picks, so that the program goes into a folder of its own there, as everywhere else.
+InstallDir "$INSTDIR\${FOLDER_NAME}"
+
+; The folder of the earlier installation that the uninstall entry of the shell context's root names, or "" when
+; it names none that is there: a full path, not a drive's root, that holds the uninstaller. A trailing
+; backslash is dropped, as an uninstaller drops it from its own folder.
+Function EarlierLocation
+    Push $0
+    Push $1
+    ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+    ${Do}
+        StrCpy $1 $0 1 -1
+        ${If} $1 != "\"
+            ${Break}
+        ${EndIf}
+        StrCpy $0 $0 -1
+    ${Loop}
+    StrCpy $1 $0 2 1
+    ${If} $1 != ":\"
+        StrCpy $1 $0 2
+        ${If} $1 != "\\"
+            StrCpy $0 ""
+        ${EndIf}
+    ${EndIf}
+    StrLen $1 $0
+    ${If} $1 <= 3
+    ${OrIfNot} ${FileExists} "$0\${UNINSTALLER}"
+        StrCpy $0 ""
+    ${EndIf}
+    Pop $1
+    Exch $0
+FunctionEnd
+
+; The first file in this folder, by PATTERN, that a running program holds, into $R4; $R0 is the folder.
+!macro FirstHeld pattern
+    FindFirst $R1 $R2 "$R0\${pattern}"
+    ${DoUntil} $R2 == ""
+        ClearErrors
+        FileOpen $R3 "$R0\$R2" a
+        ${If} ${Errors}
+            StrCpy $R4 "$R0\$R2"
+            ${Break}
+        ${EndIf}
+        FileClose $R3
+        FindNext $R1 $R2
+    ${Loop}
+    FindClose $R1
+!macroend
+
+; The first program, else the first DLL, in this folder that a running program holds; or "".
+Function HeldFile
+    Exch $R0
+    Push $R1
+    Push $R2
+    Push $R3
+    Push $R4
+    StrCpy $R4 ""
+    !insertmacro FirstHeld "*.exe"
+    ${If} $R4 == ""
+        !insertmacro FirstHeld "*.dll"
+    ${EndIf}
+    StrCpy $R0 $R4
+    Pop $R4
+    Pop $R3
+    Pop $R2
+    Pop $R1
+    Exch $R0
+FunctionEnd
+
 Function .onInit
-    ; $INSTDIR is empty here unless /D= chose a folder, since the script sets no InstallDir. /CurrentUser
-    ; installs for the current user alone also when run as an administrator (as under Wine, where every
-    ; program is).
+    ; /CurrentUser installs for the current user alone also when run as an administrator (as under Wine,
+    ; where every program is).
     UserInfo::GetAccountType
     Pop $0
     ${GetParameters} $2
@@ -133,9 +226,11 @@ Function .onInit
         StrCpy $1 "$LOCALAPPDATA\Programs\${FOLDER_NAME}"
         ; A second installation, for this user alone, would stand beside the one for everyone, in the Start
         ; menu and in Add or Remove Programs; only an administrator may replace that one.
-        ReadRegStr $3 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+        SetShellVarContext all
+        Call EarlierLocation
+        Pop $3
+        SetShellVarContext current
         ${If} $3 != ""
-        ${AndIf} ${FileExists} "$3\${UNINSTALLER}"
             UserInfo::GetAccountType
             Pop $4
             ${If} $4 == "Admin"
@@ -149,9 +244,10 @@ Function .onInit
             Quit
         ${EndIf}
     ${EndIf}
-    ${If} $INSTDIR == ""
+    ${If} $INSTDIR == "\${FOLDER_NAME}"
         ; An earlier installation is upgraded where it is.
-        ReadRegStr $INSTDIR SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+        Call EarlierLocation
+        Pop $INSTDIR
         ${If} $INSTDIR == ""
             StrCpy $INSTDIR $1
         ${EndIf}
@@ -163,18 +259,12 @@ Function MakeDesktopShortcut
     CreateShortcut "${DESKTOP_SHORTCUT}" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0
 FunctionEnd
 
-; The earlier installation that the uninstall entry of the shell context's root names, in this folder or in
-; another, of this version or an older one, is removed by its own uninstaller: its files, so that none that
-; this version no longer carries stays behind, and its shortcuts and entry. Its folder goes only when nothing
-; else is left in it.
+; An earlier installation in the folder $earlier, this one or another, of this version or an older one, is
+; removed by its own uninstaller: its files, so that none that this version no longer carries stays behind,
+; and its shortcuts and entry in the shell context's root. Its folder goes only when nothing else is left in it.
 Function RemoveEarlier
-    ReadRegStr $earlier SHCTX "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $earlier == ""
-    ${OrIfNot} ${FileExists} "$earlier\${UNINSTALLER}"
         Return
-    ${EndIf}
-    ${If} ${FileExists} "${DESKTOP_SHORTCUT}"
-        StrCpy $hadDesktopShortcut 1
     ${EndIf}
     ; Told its folder, the uninstaller runs where it is, and is waited for.
     ${Do}
@@ -197,11 +287,39 @@ FunctionEnd
 Section
     !include "${LISTS}\in-use.nsh"
 
-    Call RemoveEarlier
+    ; The installation that the entry names; for all users also the current user's own; and one that was left
+    ; in this folder unlisted. None is removed while a program of any of them runs. A silent upgrade keeps the
+    ; desktop shortcut that there was, leading to this installation.
+    Call EarlierLocation
+    Pop $earlier
+    ${If} ${FileExists} "${DESKTOP_SHORTCUT}"
+        StrCpy $hadDesktopShortcut 1
+    ${EndIf}
+    StrCpy $earlierOwn ""
     ${If} $forAllUsers == 1
+        SetShellVarContext current
+        Call EarlierLocation
+        Pop $earlierOwn
+        ${If} ${FileExists} "${DESKTOP_SHORTCUT}"
+            StrCpy $hadDesktopShortcut 1
+        ${EndIf}
+        SetShellVarContext all
+    ${EndIf}
+    !insertmacro NotRunningFrom $earlier
+    !insertmacro NotRunningFrom $earlierOwn
+    ${If} ${FileExists} "$INSTDIR\${UNINSTALLER}"
+        !insertmacro NotRunningFrom $INSTDIR
+    ${EndIf}
+    Call RemoveEarlier
+    ${If} $earlierOwn != ""
+        StrCpy $earlier $earlierOwn
         SetShellVarContext current
         Call RemoveEarlier
         SetShellVarContext all
+    ${EndIf}
+    ${If} ${FileExists} "$INSTDIR\${UNINSTALLER}"
+        StrCpy $earlier $INSTDIR
+        Call RemoveEarlier
     ${EndIf}
 
     !include "${LISTS}\install.nsh"
