@@ -10,7 +10,9 @@
 #include <QThread>
 #include <QUuid>
 
+#include <algorithm>
 #include <iostream>
+#include <vector>
 
 #include <windows.h>
 
@@ -47,12 +49,33 @@ int CountCall()
     return ++calls[std::string(test->test_suite_name()) + '.' + test->name()];
 }
 
-/// How long one run of the test's work took in its first child.
-std::optional<qint64>& RunTime()
+/// How long each run of the test's work that its children have finished took, in milliseconds.
+std::vector<qint64>& RunTimes()
 {
-    static std::map<std::string, std::optional<qint64>> times;
+    static std::map<std::string, std::vector<qint64>> times;
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     return times[std::string(test->test_suite_name()) + '.' + test->name()];
+}
+
+/// Notes the length of each run that the child says it finished.
+void NoteRunTimes(const QByteArray& said)
+{
+    for (const QByteArray& line : said.split('\n')) {
+        if (line.startsWith(kRan))
+            RunTimes().push_back(
+                line.trimmed().mid(sizeof kRan - 1).chopped(sizeof kMilliseconds - 1).toLongLong());
+    }
+}
+
+/// How long one run of the work takes: the middle of those timed so far, so that neither a first run that
+/// was slow under load nor one that was quick draws every later moment from a window of the wrong size.
+std::optional<qint64> RunTime()
+{
+    std::vector<qint64> times = RunTimes();
+    if (times.empty())
+        return std::nullopt;
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
 }
 
 /// In the child: repeats the work at the call that the parent names, and is killed doing it.
@@ -202,26 +225,28 @@ void KillAtRandomMoment(const std::function<void()>& work)
                 {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
     QByteArray said;
     const bool started = !ReadUntil(child, kStarted, said).isEmpty();
-    std::optional<qint64>& runTime = RunTime();
-    if (started && !runTime) {
+    if (started && !RunTime()) {
         // The first child's first run is timed, and the moment drawn from it falls in its second.
-        const QByteArray ran = ReadUntil(child, kRan, said);
-        if (!ran.isEmpty())
-            runTime = ran.mid(sizeof kRan - 1).chopped(sizeof kMilliseconds - 1).toLongLong();
+        NoteRunTimes(ReadUntil(child, kRan, said));
     }
+    const std::optional<qint64> runTime = RunTime();
     if (runTime)
         QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(*runTime + 1)));
     // On Windows this is TerminateProcess, which ends the child wherever it is.
     child.kill();
     child.waitForFinished(60'000);
-    said += child.readAllStandardOutput();
+    const QByteArray saidLast = child.readAllStandardOutput();
+    NoteRunTimes(saidLast);
+    said += saidLast;
     EXPECT_TRUE(started && runTime && child.exitStatus() == QProcess::CrashExit)
         << "The work failed by itself:\n"
         << said.toStdString() << child.readAllStandardError().toStdString();
 
+    // A child that did not move into its parent's world leaves it aside, to be put back.
     if (QFileInfo::exists(ParentsWorld(home))) {
-        QDir(home).removeRecursively();
-        QDir().rename(ParentsWorld(home), home);
+        EXPECT_TRUE(QDir(home).removeRecursively() || !QFileInfo::exists(home));
+        EXPECT_TRUE(QDir().rename(ParentsWorld(home), home))
+            << "The test's own world could not be put back at " << home.toStdString() << '.';
     }
     QDir(ChildsWorld(home)).removeRecursively();
     ForgetOwnSettings(ChildsWorld(home));

@@ -6,7 +6,7 @@
 namespace duzo {
 
 Transfer::Transfer(const QUrl& url, const char* protocols, const TimeLimits& limits)
-    : mLongestSilence(limits.silence), mHost(url.host()), mHandle(curl_easy_init(), curl_easy_cleanup)
+    : mLongestSilence(limits.silence), mUrl(url), mHandle(curl_easy_init(), curl_easy_cleanup)
 {
     if (!mHandle)
         throw Failure("The network library could not be started.");
@@ -64,7 +64,7 @@ int Transfer::WatchForSilence(void* self, curl_off_t, curl_off_t received, curl_
 int Transfer::VerifyServer(void* self, char*, char*, int, int)
 {
     auto& transfer = *static_cast<Transfer*>(self);
-    if (ServerCertificateVerifies(transfer.mHandle.get(), transfer.mHost))
+    if (ServerCertificateVerifies(transfer.mHandle.get(), transfer.mUrl))
         return CURL_PREREQFUNC_OK;
     transfer.mCertificateRefused = true;
     return CURL_PREREQFUNC_ABORT;

@@ -46,7 +46,7 @@ private:
     std::chrono::milliseconds mLongestSilence;
     Clock::time_point mLastMovement;
     curl_off_t mBytesMoved = 0;
-    QString mHost;
+    QUrl mUrl;
     bool mCertificateRefused = false;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> mHandle;
 };
