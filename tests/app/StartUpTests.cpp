@@ -155,9 +155,9 @@ TEST_F(FirstRun, ASecondStartCallsTheRunningCopyForwardAndLeavesNoWindow)
         const Window front = Launch();
         if (chooserShown)
             front.Click("cmdOK");
-        EXPECT_EQ(ReadMessage(), ShownPath(path) +
-                                     " is open in another copy of Kestro's Duzo, or is being "
-                                     "compacted. Please close the other program and try again.");
+        EXPECT_EQ(ReadMessage(),
+                  ShownPath(path) +
+                      " is open already in Kestro's Duzo. Its window comes to the front when you press OK.");
         EXPECT_EQ(HowItStarted(), Started::Elsewhere);
         EXPECT_THAT(WindowsInSight(), testing::IsEmpty());
         EXPECT_TRUE(hasSaid("Called forward.", chooserShown ? 2 : 1)) << said.toStdString();
