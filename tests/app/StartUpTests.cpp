@@ -1,3 +1,4 @@
+#include "core/BackupSettings.h"
 #include "core/windows/ErrorReport.h"
 #include "core/windows/frmErrorHandler.h"
 #include "platform/sql/DatabaseLock.h"
@@ -164,6 +165,22 @@ TEST_F(FirstRun, ASecondStartCallsTheRunningCopyForwardAndLeavesNoWindow)
     }
     runningCopy.kill();
     runningCopy.waitForFinished(60'000);
+}
+
+// The exit's backups can take a while: a start meanwhile finds the file still held, and is to wait for it
+// rather than call forward the copy that is ending.
+TEST_F(StartUp, AStartDuringTheExitIsNotAnswered)
+{
+    WriteIni(kBackupsSection, "DO_DAILY_BACKUP", "yes");
+    std::optional<bool> heardWhileBackingUp;
+    const auto backingUp = BeforeFileStep.Replace([&](FileStep, const QString&) {
+        if (!heardWhileBackingUp)
+            heardWhileBackingUp = SummonHolderOf(path);
+    });
+    AnswerNext(Yes);
+    Menu("File", "Exit");
+    EXPECT_TRUE(HasEnded());
+    EXPECT_EQ(heardWhileBackingUp, false);
 }
 
 TEST_F(StartUp, ALaterStartBringsTheMainWindowToTheFront)
