@@ -1,6 +1,7 @@
 #include "app/MainMenuMDI.h"
 
 #include "app/Menus.h"
+#include "core/Connection.h"
 #include "core/Tax.h"
 #include "core/windows/ErrorReport.h"
 #include "maintenance/windows/ExitBackups.h"
@@ -90,6 +91,8 @@ void MainMenuMDI::Exit()
     const QScopedValueRollback exiting(mExiting, true);
     if (!Confirm("Are you sure you want to exit from the system?"))
         return;
+    // The backups can take a while, and a start meanwhile is to open the business once they are done.
+    StopAnsweringLaterStarts();
     LeaveAllFields();
     webservice::LogActivity("Logoff");
     maintenance::FinishUp();

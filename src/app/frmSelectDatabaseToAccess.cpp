@@ -23,10 +23,17 @@ Opened TryToOpen(const QString& path, bool create = false)
             OpenDatabase(*database);
         return database ? Opened::Here : Opened::Nowhere;
     } catch (const DatabaseInUse& inUse) {
-        Alert(inUse.Description());
-        // The user most likely looks for the copy that is open. Called only now, it cannot hide the message.
-        // Where none answers, as while Shrinker has the file, the chooser stays for another try.
-        return SummonHolderOf(inUse.Path()) ? Opened::InTheRunningCopy : Opened::Nowhere;
+        // The user most likely looks for the copy that is open. It comes forward once this has been read, so
+        // that it cannot hide it. Where none answers, as while Shrinker has the file or a copy is closing,
+        // the chooser stays for another try.
+        const Summons runningCopy(inUse.Path());
+        if (!runningCopy.Heard()) {
+            Alert(inUse.Description());
+            return Opened::Nowhere;
+        }
+        Inform(ShownPath(inUse.Path()) +
+               " is open already in Kestro's Duzo. Its window comes to the front when you press OK.");
+        return Opened::InTheRunningCopy;
     } catch (const Failure& failure) {
         Alert(failure.Description());
         return Opened::Nowhere;

@@ -105,6 +105,11 @@ void AnswerLaterStarts(std::function<void()> answer)
     comeForward = std::move(answer);
 }
 
+void StopAnsweringLaterStarts()
+{
+    heldListener.reset();
+}
+
 QString LastAccessedDatabase()
 {
     return GetSetting(kLastFileSection, kLastFileKey);

@@ -28,6 +28,9 @@ void OpenDatabase(const QString& path);
 
 /// What the program does when a later start finds its database open and calls it: come to the front.
 void AnswerLaterStarts(std::function<void()> answer);
+/// From now until the database is released, a later start is not answered: the program is on its way out,
+/// and the later start is to wait for it rather than call forward a copy that is ending.
+void StopAnsweringLaterStarts();
 
 /// The file that OpenDatabase last opened, also in an earlier run; empty before the first.
 QString LastAccessedDatabase();

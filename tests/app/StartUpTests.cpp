@@ -1,3 +1,4 @@
+#include "core/BackupSettings.h"
 #include "core/windows/ErrorReport.h"
 #include "core/windows/frmErrorHandler.h"
 #include "platform/sql/DatabaseLock.h"
@@ -155,15 +156,31 @@ TEST_F(FirstRun, ASecondStartCallsTheRunningCopyForwardAndLeavesNoWindow)
         const Window front = Launch();
         if (chooserShown)
             front.Click("cmdOK");
-        EXPECT_EQ(ReadMessage(), ShownPath(path) +
-                                     " is open in another copy of Kestro's Duzo, or is being "
-                                     "compacted. Please close the other program and try again.");
+        EXPECT_EQ(ReadMessage(),
+                  ShownPath(path) +
+                      " is open already in Kestro's Duzo. Its window comes to the front when you press OK.");
         EXPECT_EQ(HowItStarted(), Started::Elsewhere);
         EXPECT_THAT(WindowsInSight(), testing::IsEmpty());
         EXPECT_TRUE(hasSaid("Called forward.", chooserShown ? 2 : 1)) << said.toStdString();
     }
     runningCopy.kill();
     runningCopy.waitForFinished(60'000);
+}
+
+// The exit's backups can take a while: a start meanwhile finds the file still held, and is to wait for it
+// rather than call forward the copy that is ending.
+TEST_F(StartUp, AStartDuringTheExitIsNotAnswered)
+{
+    WriteIni(kBackupsSection, "DO_DAILY_BACKUP", "yes");
+    std::optional<bool> heardWhileBackingUp;
+    const auto backingUp = BeforeFileStep.Replace([&](FileStep, const QString&) {
+        if (!heardWhileBackingUp)
+            heardWhileBackingUp = SummonHolderOf(path);
+    });
+    AnswerNext(Yes);
+    Menu("File", "Exit");
+    EXPECT_TRUE(HasEnded());
+    EXPECT_EQ(heardWhileBackingUp, false);
 }
 
 TEST_F(StartUp, ALaterStartBringsTheMainWindowToTheFront)

@@ -281,6 +281,14 @@ TEST_F(System, ALaterStartCallsForwardOnlyTheCopyThatHoldsItsDatabase)
         // By another path to the same file; on Windows in other letters too.
         EXPECT_TRUE(SummonHolderOf(OnWindows() ? Path("data.mdb") : Path("./DATA.MDB")));
         EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls == 1; }, 5000));
+
+        // What the caller says meanwhile comes first: the copy answers once the call has ended.
+        auto call = std::make_unique<Summons>(Path("DATA.MDB"));
+        EXPECT_TRUE(call->Heard());
+        QTest::qWait(300);
+        EXPECT_EQ(calls, 1);
+        call.reset();
+        EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls == 2; }, 5000));
     }
     EXPECT_FALSE(SummonHolderOf(Path("DATA.MDB")));
 }

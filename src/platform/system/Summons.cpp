@@ -35,25 +35,48 @@ SummonsListener::SummonsListener(const QString& databasePath, std::function<void
         qWarning("A later start cannot call this one forward: %s", qPrintable(mServer->errorString()));
     QObject::connect(mServer.get(), &QLocalServer::newConnection, mServer.get(),
                      [server = mServer.get(), answer = std::move(answer)] {
-                         // The call is the connection itself: nothing need be read, which the caller could
-                         // not wait for while this copy is busy.
+                         // The call is the connection itself, answered once the caller has hung up: nothing
+                         // need be read, which the caller could not wait for while this copy is busy.
                          while (QLocalSocket* caller = server->nextPendingConnection()) {
-                             caller->deleteLater();
-                             if (answer)
-                                 answer();
+                             const auto hungUp = [caller, answer] {
+                                 caller->deleteLater();
+                                 if (answer)
+                                     answer();
+                             };
+                             if (caller->state() == QLocalSocket::ConnectedState)
+                                 QObject::connect(caller, &QLocalSocket::disconnected, caller, hungUp,
+                                                  Qt::SingleShotConnection);
+                             else
+                                 hungUp();
                          }
                      });
 }
 
 SummonsListener::~SummonsListener() = default;
 
+Summons::Summons(const QString& databasePath) : mSocket(std::make_unique<QLocalSocket>())
+{
+    mSocket->connectToServer(ChannelName(databasePath));
+    mSocket->waitForConnected(kPatience);
+}
+
+Summons::~Summons()
+{
+    if (!Heard())
+        return;
+    // Before the call ends, for the other answers at once.
+    LetAnotherComeForward();
+    mSocket->disconnectFromServer();
+}
+
+bool Summons::Heard() const
+{
+    return mSocket->state() == QLocalSocket::ConnectedState;
+}
+
 bool SummonHolderOf(const QString& databasePath)
 {
-    QLocalSocket socket;
-    // Before the call, for the other may answer at once.
-    LetAnotherComeForward();
-    socket.connectToServer(ChannelName(databasePath));
-    return socket.waitForConnected(kPatience);
+    return Summons(databasePath).Heard();
 }
 
 } // namespace duzo
