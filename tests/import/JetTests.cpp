@@ -135,15 +135,18 @@ TEST_F(JetFiles, ATableNamedLikeAnOptionIsCountedAsWell)
     }
 }
 
-// Times of day, a time of day alone (which Jet keeps on the last day of 1899), a day alone, and texts that no
-// code page holds, with line breaks and a tab.
+// Times of day, a time of day alone (which Jet keeps on the last day of 1899), a day alone, that last day
+// itself, a negative number, and texts that no code page holds, with line breaks of both kinds (read as the
+// program's own), a tab and a backslash.
 const std::vector<TinyRow> kPayments{
+    {-3, "C:\\KestrosFSE\r\nsecond line", "1899-12-30 00:00:00"},
     {7, "Teller's Credit Union", "2004-02-19 16:45:00"},
     {20, "Zoë, 東京\nsecond line\tand a tab", "2004-03-25 10:20:30"},
     {21, "", "1899-12-30 09:30:00"},
     {22, "day", "2004-02-05 00:00:00"},
 };
 const QStringList kPaymentsRead{
+    "-3|C:\\KestrosFSE\nsecond line|1899-12-30 00:00:00",
     "7|Teller's Credit Union|2004-02-19 16:45:00",
     "20|Zoë, 東京\nsecond line\tand a tab|2004-03-25 10:20:30",
     "21|-|1899-12-30 09:30:00",
@@ -157,8 +160,11 @@ QStringList ReadPayments(const QString& path)
 
 TEST_F(JetFiles, MomentsKeepTheirTimesOfDayAndTextsComeWhole)
 {
-    WriteTinyJetFile(Path("old.mdb"), {{"Payments", kPayments}});
-    EXPECT_EQ(ReadPayments(Path("old.mdb")), kPaymentsRead);
+    // A folder's name of the same kinds reaches whatever reads the file.
+    const QString file = Path("Zoë's 東京 records/old file.mdb");
+    EnsureFolder(QFileInfo(file).path());
+    WriteTinyJetFile(file, {{"Payments", kPayments}});
+    EXPECT_EQ(ReadPayments(file), kPaymentsRead);
 }
 
 using JetDrivers = ProgramTest;
@@ -174,6 +180,10 @@ TEST_F(JetDrivers, EitherDriverReadsTheFileWholeAndWithNeitherTheConversionSaysS
     const QString oldFile = OlderProgramFolder() + "/FSEData.MDB";
     EnsureFolder(OlderProgramFolder());
     WriteTinyJetFile(oldFile, {{"Payments", kPayments}});
+    // A path that no code page holds, with blanks, goes to the driver of either width whole.
+    const QString farFile = Path("Zoë's 東京 records/old file.mdb");
+    EnsureFolder(QFileInfo(farFile).path());
+    WriteTinyJetFile(farFile, {{"Payments", kPayments}});
     const Window window = Do(frmConvK12RK1::DoYourStuff);
     for (const auto& [drivers, said] : {std::pair{AccessDrivers::Only32Bit, "is not a Kestro's One database"},
                                         {AccessDrivers::Engine64Bit, "is not a Kestro's One database"},
@@ -181,6 +191,7 @@ TEST_F(JetDrivers, EitherDriverReadsTheFileWholeAndWithNeitherTheConversionSaysS
         const MachineWithAccessDrivers machine(drivers);
         if (drivers != AccessDrivers::None) {
             EXPECT_EQ(ReadPayments(oldFile), kPaymentsRead) << Describe(drivers);
+            EXPECT_EQ(ReadPayments(farFile), kPaymentsRead) << Describe(drivers);
         }
         StartConversion(window);
         const QString message = ReadMessage();

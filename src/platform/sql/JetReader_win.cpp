@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <windows.h>
 
 namespace duzo {
 namespace {
@@ -34,7 +37,18 @@ QString FromWide(const std::wstring& text)
 QString PathForDriver(const QString& path)
 {
     const QString host = PathOnWineHost(path);
-    return host.isEmpty() ? QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) : host;
+    if (!host.isEmpty())
+        return host;
+    const std::wstring full = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
+    // The short name, where the volume keeps one, is plain letters.
+    std::wstring shortName(MAX_PATH, L'\0');
+    const DWORD length = GetShortPathNameW(full.c_str(), shortName.data(), MAX_PATH);
+    return QString::fromStdWString(length > 0 && length < MAX_PATH ? shortName.substr(0, length) : full);
+}
+
+bool IsPlain(const QString& path)
+{
+    return std::ranges::all_of(path, [](QChar c) { return c.unicode() < 0x80; });
 }
 
 /// One of the ways to the file, with the tables it found there.
@@ -202,12 +216,24 @@ std::unique_ptr<Road> OpenRoad(const QString& path, std::chrono::seconds limit)
 } // namespace
 
 struct JetReader::Driver {
+    QTemporaryDir copyFolder;
     std::unique_ptr<Road> road;
 };
 
 JetReader::JetReader(const QString& path) : mDriver(std::make_unique<Driver>())
 {
-    const QString file = PathForDriver(path);
+    QString file = PathForDriver(path);
+    // The Jet driver takes its path in the system's code page, and mdbtools' under Wine only the low byte of
+    // each character: a file under a name beyond plain letters is read from a copy under a plain one.
+    if (!IsPlain(file)) {
+        const QString copy = mDriver->copyFolder.filePath("old.mdb");
+        if (!mDriver->copyFolder.isValid() || !QFile::copy(path, copy))
+            throw Failure("The Jet file could not be copied to be read: " + ShownPath(path));
+        file = PathForDriver(copy);
+        if (!IsPlain(file))
+            throw Failure("The Jet file cannot be read under a name with letters beyond A to Z: " +
+                          ShownPath(path) + ". Please copy it to a folder such as C:\\KestrosFSE first.");
+    }
     // The driver's parameters are separated by semicolons, which no braces keep out of a path for every
     // driver.
     if (file.contains(u';'))
