@@ -36,9 +36,9 @@ inline bool IsPrivate(const QString& path)
 }
 
 /// Gives the file readers of its own, as a Unix mode names them: 0600 its owner alone, 0640 the owner's group
-/// too, 0644 everybody; 0400, 0440 and 0444 the same, but its owner may only read it. On Windows a list of the file's own, that takes none of the folder's rights, lets the
-/// machine's users stand for the group; under Wine, which keeps a file's rights only as its Unix mode, the
-/// host gives the file that mode.
+/// too, 0644 everybody; 0400, 0440 and 0444 the same, but its owner may only read it. On Windows a list of
+/// the file's own, that takes none of the folder's rights, lets the machine's users stand for the group;
+/// under Wine, which keeps a file's rights only as its Unix mode, the host gives the file that mode.
 void GiveReaders(const QString& path, int mode);
 
 /// Makes the file another group's than the user's own, as a file shared with colleagues is: false where the
