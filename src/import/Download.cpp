@@ -1,6 +1,7 @@
 #include "import/Download.h"
 
 #include "core/Statuses.h"
+#include "platform/system/Paths.h"
 #include "platform/values/Text.h"
 #include "webservice/ServerSettings.h"
 
@@ -143,8 +144,8 @@ bool Download::LogIn(const QString& userName, const QString& password)
 {
     const QString address = webservice::ReadServerAccount().address;
     if (address.isEmpty())
-        throw Refusal("The address of Kestro's Online is not set in " + webservice::ServerSettingsFile() +
-                      ". Please contact Kestro's IT.");
+        throw Refusal("The address of Kestro's Online is not set in " +
+                      ShownPath(webservice::ServerSettingsFile()) + ". Please contact Kestro's IT.");
     mKWS = std::make_unique<webservice::KWS>();
     mKWS->Login(userName, password, address, webservice::kLiveDatabase, "QORVEL Live");
     return mKWS->IsLoggedOn();

@@ -3,6 +3,7 @@
 #include "import/JetFile.h"
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/sql/JetReader.h"
+#include "platform/system/Paths.h"
 #include "platform/values/Text.h"
 
 namespace duzo::importing {
@@ -37,7 +38,7 @@ SourceDatabase::SourceDatabase(const QString& path, const QStringList& wanted,
     } catch (const NoJetReader& refusal) {
         throw Refusal(refusal.Description() + " Nothing has been changed.");
     } catch (const Failure& failure) {
-        throw Refusal(path +
+        throw Refusal(ShownPath(path) +
                       " could not be read. It may be damaged or incomplete, or not a database at all. " +
                       "Nothing has been changed.\n\n" + failure.Description());
     }
@@ -69,7 +70,7 @@ void SourceDatabase::RequireTables(const QStringList& names, const QString& what
     for (const QString& name : names) {
         if (!HasTable(name))
             throw Refusal(QString("%1 is not %2: it has no table %3. Nothing has been changed.")
-                              .arg(mPath, whatItShouldBe, name));
+                              .arg(ShownPath(mPath), whatItShouldBe, name));
     }
 }
 

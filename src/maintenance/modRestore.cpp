@@ -51,7 +51,7 @@ void RequireSoundBackup(const QString& path)
     try {
         RequireSoundDatabase(path);
     } catch (const DatabaseFailure& failure) {
-        throw Refusal(path + (failure.IsDamage() ? " is damaged" : " cannot be read") +
+        throw Refusal(ShownPath(path) + (failure.IsDamage() ? " is damaged" : " cannot be read") +
                       ", so it was not restored. Please select another backup.");
     }
 }

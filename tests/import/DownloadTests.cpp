@@ -1,4 +1,5 @@
 #include "ImportTest.h"
+#include "platform/system/Paths.h"
 #include "standin/StandInServer.h"
 #include "webservice/ServerSettings.h"
 
@@ -81,7 +82,7 @@ TEST_F(Downloading, WhateverStopsItLeavesTheDataAndTheWindow)
 
     RemoveFile(webservice::ServerSettingsFile());
     EXPECT_TRUE(Start().IsOpen());
-    EXPECT_THAT(ReadMessage(), Says("is not set"));
+    EXPECT_THAT(ReadMessage(), Says("is not set in " + ShownPath(webservice::ServerSettingsFile()) + ". "));
 
     EXPECT_THAT(Rows("SELECT Display_Name, Service, FSE_Code FROM Clients, Services, infPersonalDetails"),
                 ElementsAre("Earlier|Mowing|-"));

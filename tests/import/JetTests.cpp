@@ -185,9 +185,10 @@ TEST_F(JetDrivers, EitherDriverReadsTheFileWholeAndWithNeitherTheConversionSaysS
     EnsureFolder(QFileInfo(farFile).path());
     WriteTinyJetFile(farFile, {{"Payments", kPayments}});
     const Window window = Do(frmConvK12RK1::DoYourStuff);
-    for (const auto& [drivers, said] : {std::pair{AccessDrivers::Only32Bit, "is not a Kestro's One database"},
-                                        {AccessDrivers::Engine64Bit, "is not a Kestro's One database"},
-                                        {AccessDrivers::None, "No Access driver is installed"}}) {
+    const QString notOurs = ShownPath(oldFile) + " is not a Kestro's One database";
+    for (const auto& [drivers, said] : {std::pair{AccessDrivers::Only32Bit, notOurs},
+                                        {AccessDrivers::Engine64Bit, notOurs},
+                                        {AccessDrivers::None, QString("No Access driver is installed")}}) {
         const MachineWithAccessDrivers machine(drivers);
         if (drivers != AccessDrivers::None) {
             EXPECT_EQ(ReadPayments(oldFile), kPaymentsRead) << Describe(drivers);
@@ -276,7 +277,7 @@ TEST_F(JetSamples, ATruncatedFileIsRefused)
          {whole.size() - 100, whole.size() - 4096, whole.size() / 2, qsizetype{6 * 4096}}) {
         Put(oldFile, whole.left(size));
         StartConversion(window);
-        EXPECT_THAT(ReadMessage(), Says("could not be read")) << size;
+        EXPECT_THAT(ReadMessage(), Says(ShownPath(oldFile) + " could not be read")) << size;
     }
     EXPECT_EQ(CountRows("Clients"), 1);
 }
@@ -316,7 +317,7 @@ TEST_F(JetSamples, AFileOfOurOwnCutShortIsLeftAsItWas)
     AnswerNext(Yes);
     chooser.Click("cmdOK");
 
-    EXPECT_THAT(ReadMessage(), Says("could not be read"));
+    EXPECT_THAT(ReadMessage(), Says(ShownPath(path) + " could not be read"));
     EXPECT_TRUE(chooser.IsOpen());
     EXPECT_TRUE(ReadFile(path) == cut);
     EXPECT_FALSE(QFileInfo::exists(path + ".original"));

@@ -1,6 +1,7 @@
 #include "MaintenanceTest.h"
 #include "maintenance/modRestore.h"
 #include "platform/sql/DatabaseFiles.h"
+#include "platform/system/Paths.h"
 #include "platform/widgets/FileLists.h"
 #include "support/sandbox/FileRights.h"
 #include "support/sandbox/WhichSystem.h"
@@ -98,7 +99,7 @@ TEST_F(Restore, TakesOnlyASoundDatabaseOtherThanTheLiveOne)
     EXPECT_EQ(Pick(picker, otherPath).Name(), "frmRestoreBackup");
     EXPECT_THAT(ReadMessage(), Says("is your main database file"));
     Pick(window.Click("cmdSearchOtherFile"), Path("damaged.mdb"));
-    EXPECT_THAT(ReadMessage(), Says("is damaged, so it was not restored"));
+    EXPECT_THAT(ReadMessage(), Says(ShownPath(Path("damaged.mdb")) + " is damaged, so it was not restored"));
     window.Click("cmdSearchOtherFile").CloseBox();
     EXPECT_EQ(RowsOf(gDatabasePath), newRows);
 

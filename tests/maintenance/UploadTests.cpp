@@ -1,4 +1,5 @@
 #include "MaintenanceTest.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Volumes.h"
 #include "standin/StandInServer.h"
 #include "support/sandbox/FileRights.h"
@@ -193,7 +194,8 @@ TEST_F(Upload, WithoutRoomAnotherWorkAreaIsOffered)
         return DiskSpace{.total = 10 * needed, .free = path.startsWith(Path("stick")) ? needed : needed - 1};
     });
     Run({Answer::Cancel});
-    EXPECT_THAT(LastQuestion(), Says("There is not enough free space"));
+    EXPECT_THAT(LastQuestion(), Says("There is not enough free space on drive " +
+                                     ShownPath(VolumeRootOf(ProgramArchiveFolder())) + "."));
     ExpectNothingSent();
 
     EnsureFolder(Path("stick"));
@@ -201,7 +203,7 @@ TEST_F(Upload, WithoutRoomAnotherWorkAreaIsOffered)
     AnswerNextText(Path("not there"));
     AnswerNextText(Path("stick"));
     EXPECT_THAT(Run({Answer::Retry, Answer::Ok}),
-                Says("File to be uploaded to the Server: " + Path("stick/")));
+                Says("File to be uploaded to the Server: " + ShownPath(Path("stick/"))));
     EXPECT_EQ(ReadFile(Path("stick/DATA.MDB")), "Another business");
     EXPECT_EQ(server.Requests(kMethod).size(), 1);
 }

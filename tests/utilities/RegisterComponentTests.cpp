@@ -2,6 +2,7 @@
 #include "controls/component/ProgIDs.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Programs.h"
 #include "platform/values/Failure.h"
 #include "support/sandbox/Sandbox.h"
@@ -57,7 +58,8 @@ TEST_F(RegisterCommand, RefusesWhatIsNoComponent)
     for (const QString& file : {Path("notes.ocx"), Path("cut.ocx"), Path("gone.ocx"), Path(), otherPlugin}) {
         const ProgramResult result = Run({file});
         EXPECT_EQ(result.exitCode, 2) << file;
-        EXPECT_TRUE(result.errors.contains("is not a component")) << file;
+        EXPECT_TRUE(QString::fromUtf8(result.errors).contains(ShownPath(file) + " is not a component"))
+            << file;
     }
     EXPECT_EQ(Run({"/s"}).exitCode, 1);
     EXPECT_EQ(Run({Path("notes.ocx"), "/x"}).exitCode, 1);

@@ -3,6 +3,7 @@
 #include "controls/component/ControlFactory.h"
 #include "platform/system/Folders.h"
 #include "platform/system/IniFile.h"
+#include "platform/system/Paths.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Text.h"
 
@@ -43,7 +44,7 @@ QString ProgIDIn(const QString& library)
 {
     QString progID = ReadProgID(library);
     if (progID.isEmpty())
-        throw Failure(QString("%1 is not a component of Kestro's Duzo.").arg(library));
+        throw Failure(QString("%1 is not a component of Kestro's Duzo.").arg(ShownPath(library)));
     return progID;
 }
 
@@ -76,7 +77,7 @@ ControlFactory& FactoryOf(const QString& progID)
         throw Failure(QString("The component %1 is not registered.").arg(progID));
     // The file may have been replaced since it was registered.
     if (!SameText(ReadProgID(library), progID))
-        throw Failure(QString("The component %1 is no longer at %2.").arg(progID, library));
+        throw Failure(QString("The component %1 is no longer at %2.").arg(progID, ShownPath(library)));
 
     QPluginLoader loader(library);
     auto* factory = qobject_cast<ControlFactory*>(loader.instance());

@@ -55,7 +55,7 @@ std::optional<QString> PickWorkArea()
 
 bool WantsAnotherDrive(const QString& workArea, qint64 needed)
 {
-    return ShowMessage({"There is not enough free space on drive " + VolumeRootOf(workArea) +
+    return ShowMessage({"There is not enough free space on drive " + ShownPath(VolumeRootOf(workArea)) +
                             ".    \n\nNeed at least " + UserLocale().toString(needed) +
                             " bytes of free \nspace to compact this database.\n    \n"
                             "If you elect to free up more space, then this    \n"
@@ -181,7 +181,7 @@ std::optional<QString> CompactDatabase()
     try {
         auto compacted = CompactWithRetries();
         if (compacted)
-            Tell("File to be uploaded to the Server: " + *compacted, kProgramTitle);
+            Tell("File to be uploaded to the Server: " + ShownPath(*compacted), kProgramTitle);
         return compacted;
     } catch (const Failure& failure) {
         Alert(ErrorHeading(failure) + "DB:  " + ShownPath(gDatabasePath) +

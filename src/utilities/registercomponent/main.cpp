@@ -4,11 +4,13 @@
 // nothing, and only the exit code tells how it went.
 
 #include "controls/component/ComponentRegistry.h"
+#include "platform/system/Paths.h"
 #include "utilities/registercomponent/ExitCodes.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
+using duzo::ShownPath;
 using namespace duzo::controls;
 using namespace duzo::utilities;
 
@@ -35,7 +37,8 @@ Outcome Run(const QStringList& files, bool unregister)
         return {IsComponent(library) ? ExitCode::RegistryNotWritten : ExitCode::NotAComponent,
                 QString::fromUtf8(error.what())};
     }
-    return {ExitCode::Done, QString(unregister ? "Unregistered %1." : "Registered %1.").arg(library)};
+    return {ExitCode::Done,
+            QString(unregister ? "Unregistered %1." : "Registered %1.").arg(ShownPath(library))};
 }
 
 } // namespace
