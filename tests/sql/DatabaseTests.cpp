@@ -295,17 +295,22 @@ TEST_F(Databases, AFolderOfAnyLettersHoldsTheDatabaseItsLockAndItsCopies)
 
 TEST_F(Databases, TheLockHasOneHolderByWhateverPath)
 {
-    // Windows makes a shortcut of a link, which is a file of its own; there a name in other letters is the
-    // other path.
-    const bool onWindows = OnWindows();
-    const QString other = onWindows ? Path("TEST.DB") : Path("link.db");
-    if (!onWindows)
-        QFile::link(Path("test.db"), other);
-    auto lock = DatabaseLock::TryAcquire(Path("test.db"));
-    ASSERT_TRUE(lock);
-    EXPECT_FALSE(DatabaseLock::TryAcquire(other));
-    lock.reset();
-    EXPECT_TRUE(DatabaseLock::TryAcquire(other));
+    // A link to the file, which the copies follow too; and on Windows a name in other letters.
+    const FileLink link(Path("test.db"), Path("link.db"));
+    ASSERT_TRUE(link.IsMade());
+    QStringList others{Path("link.db")};
+    if (OnWindows())
+        others.append(Path("TEST.DB"));
+    for (const QString& other : others) {
+        SCOPED_TRACE(other.toStdString());
+        auto lock = DatabaseLock::TryAcquire(Path("test.db"));
+        ASSERT_TRUE(lock);
+        EXPECT_FALSE(DatabaseLock::TryAcquire(other));
+        lock.reset();
+        auto byOther = DatabaseLock::TryAcquire(other);
+        EXPECT_TRUE(byOther);
+        EXPECT_FALSE(DatabaseLock::TryAcquire(Path("test.db")));
+    }
 }
 
 TEST_F(Databases, TheLockOfAProgramThatIsKilledIsFreeAtOnce)

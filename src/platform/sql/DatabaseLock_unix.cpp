@@ -4,7 +4,6 @@
 #include "platform/values/Failure.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -26,8 +25,8 @@ bool StillNames(const QByteArray& path, int descriptor)
 
 std::unique_ptr<DatabaseLock> DatabaseLock::TryAcquire(const QString& databasePath)
 {
-    const QFileInfo database(databasePath);
-    const QString lockPath = (database.exists() ? database.canonicalFilePath() : databasePath) + ".lock";
+    // Beside the file itself, by whatever path it is reached: the copies follow links the same way.
+    const QString lockPath = RealPathOf(databasePath) + ".lock";
     const QByteArray path = QFile::encodeName(lockPath);
     for (;;) {
         const int descriptor = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);

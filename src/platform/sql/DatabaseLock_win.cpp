@@ -4,7 +4,6 @@
 #include "platform/values/Failure.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <windows.h>
 
@@ -19,8 +18,8 @@ constexpr DWORD kPause = 10; // milliseconds
 
 std::unique_ptr<DatabaseLock> DatabaseLock::TryAcquire(const QString& databasePath)
 {
-    const QFileInfo database(databasePath);
-    const QString lockPath = (database.exists() ? database.canonicalFilePath() : databasePath) + ".lock";
+    // Beside the file itself, by whatever path it is reached: the copies follow links the same way.
+    const QString lockPath = RealPathOf(databasePath) + ".lock";
     const std::wstring path = QDir::toNativeSeparators(lockPath).toStdWString();
     for (int attempt = 1;; ++attempt) {
         // Shared with nobody while it is open. The system closes it when the program ends, however it ends,
