@@ -385,18 +385,56 @@ Function IsProgramName
     Exch $0
 FunctionEnd
 
-; The steps of RemoveOurs, each given a name from ours.nsh; $1 keeps the first thing that stopped the removal.
+; A step of LinkWithin, for a folder of ours.nsh: $R1 keeps the first link found.
 !macro NoLinkAt name
-    ${If} $1 == ""
-    ${AndIf} ${FileExists} "$earlier\${name}\*.*"
-        Push "$earlier\${name}"
+    ${If} $R1 == ""
+    ${AndIf} ${FileExists} "$R0\${name}\*.*"
+        Push "$R0\${name}"
         Call ReachedDirectly
-        Pop $2
-        ${If} $2 != 1
-            StrCpy $1 "$earlier\${name} leads into another folder, and nothing is removed through a link"
+        Pop $R2
+        ${If} $R2 != 1
+            StrCpy $R1 "$R0\${name} leads into another folder, and nothing is removed through a link"
         ${EndIf}
     ${EndIf}
 !macroend
+
+; What keeps the installer from removing the installation in this folder by name, or "": a link, on the way
+; to the folder or in it, as one put there could lead to any folder of the machine.
+Function LinkWithin
+    Exch $R0
+    Push $R1
+    Push $R2
+    StrCpy $R1 ""
+    Push $R0
+    Call ReachedDirectly
+    Pop $R2
+    ${If} $R2 != 1
+        StrCpy $R1 "it is reached through a link to another folder, and nothing is removed through a link"
+    ${EndIf}
+    !insertmacro OurFolders NoLinkAt
+    StrCpy $R0 $R1
+    Pop $R2
+    Pop $R1
+    Exch $R0
+FunctionEnd
+
+; Before anything is removed: an earlier installation that the installer is to remove by name can be.
+!macro NoLinkIn folder
+    ${If} $elevated == 1
+    ${AndIf} "${folder}" != ""
+    ${AndIf} "${folder}" != $machine
+        Push "${folder}"
+        Call LinkWithin
+        Pop $0
+        ${If} $0 != ""
+            MessageBox MB_OK|MB_ICONEXCLAMATION \
+                "The installation in ${folder} cannot be removed: $0.$\n$\nNothing was changed." /SD IDOK
+            Abort "The installation in ${folder} cannot be removed: $0. Nothing was changed."
+        ${EndIf}
+    ${EndIf}
+!macroend
+
+; The steps of RemoveOurs, each given a name from ours.nsh; $1 keeps the first thing that stopped the removal.
 !macro DeleteOurs name
     Delete "$earlier\${name}"
     ${If} $1 == ""
@@ -420,12 +458,8 @@ Function RemoveOurs
     Call EarlierLocation
     Pop $5
     Push $earlier
-    Call ReachedDirectly
-    Pop $2
-    ${If} $2 != 1
-        StrCpy $1 "it is reached through a link to another folder, and nothing is removed through a link"
-    ${EndIf}
-    !insertmacro OurFolders NoLinkAt
+    Call LinkWithin
+    Pop $1
     ${If} $1 != ""
         Return
     ${EndIf}
@@ -500,7 +534,8 @@ Section
     !include "${LISTS}\in-use.nsh"
 
     ; The installation that the entry names; for all users also the current user's own; and one that was left
-    ; in this folder unlisted. None is removed while a program of any of them runs. A silent upgrade keeps the
+    ; in this folder unlisted. None is removed while a program of any of them runs, nor while one that is to be
+    ; removed by name has a link in it. A silent upgrade keeps the
     ; desktop shortcut that there was, leading to this installation.
     Call EarlierLocation
     Pop $earlier
@@ -527,7 +562,10 @@ Section
     !insertmacro NotRunningFrom $earlierOwn
     ${If} ${FileExists} "$INSTDIR\${UNINSTALLER}"
         !insertmacro NotRunningFrom $INSTDIR
+        !insertmacro NoLinkIn $INSTDIR
     ${EndIf}
+    !insertmacro NoLinkIn $earlier
+    !insertmacro NoLinkIn $earlierOwn
     Call RemoveEarlier
     ${If} $earlierOwn != ""
         StrCpy $earlier $earlierOwn
