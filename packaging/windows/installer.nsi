@@ -14,9 +14,9 @@
 ; while an installation for all users is there. Run with administrator rights, the installer runs no program
 ; from a folder that a user without them can write to: the only uninstaller it runs is that of the
 ; installation for all users, in the folder that the machine's own entry names, which only an administrator
-; can change. Every other earlier installation, the user's own above all, it removes itself, by name. An uninstaller removes the
-; entry and the shortcuts only where they lead into its own folder, so that an older copy left behind never
-; takes away those of the installation that replaced it.
+; can change. Every other earlier installation, the user's own above all, it removes itself, by name. An
+; uninstaller removes the entry and the shortcuts only where they lead into its own folder, so that an older
+; copy left behind never takes away those of the installation that replaced it.
 
 Unicode true
 Target amd64-unicode
