@@ -1,6 +1,6 @@
 ; The installer of Kestro's Duzo for 64-bit Windows. scripts/package-windows gives it:
 ;   VERSION   the program's version
-;   LISTS     the folder of install.nsh, uninstall.nsh, in-use.nsh and size.nsh, from packaging/windows/stage
+;   LISTS     the folder of install.nsh, uninstall.nsh, ours.nsh, in-use.nsh and size.nsh, from packaging/windows/stage
 ;   ICON      the program's icon;  LICENSE  the licence's text;  OUTFILE  the installer to make
 ;
 ; It installs for the current user, without administrator rights, into %LOCALAPPDATA%\Programs; run as an
@@ -9,11 +9,14 @@
 ; the user's settings live elsewhere, so neither uninstalling nor upgrading touches them.
 ;
 ; There is one installation at a time. An upgrade goes where the earlier installation is, unless told
-; otherwise; an earlier installation in another folder is removed by its own uninstaller, which takes only
-; the files it installed. One for all users also takes the place of the current user's own; one for the
-; current user alone is refused while an installation for all users is there. An uninstaller removes the
-; entry and the shortcuts only where they lead into its own folder, so that an older copy left behind never
-; takes away those of the installation that replaced it.
+; otherwise; an earlier installation in another folder is removed too, and only the files it installed. One
+; for all users also takes the place of the current user's own; one for the current user alone is refused
+; while an installation for all users is there. Run with administrator rights, the installer runs no program
+; from a folder that a user without them can write to: the only uninstaller it runs is that of the
+; installation for all users, in the folder that the machine's own entry names, which only an administrator
+; can change. Every other earlier installation, the user's own above all, it removes itself, by name. An
+; uninstaller removes the entry and the shortcuts only where they lead into its own folder, so that an older
+; copy left behind never takes away those of the installation that replaced it.
 
 Unicode true
 Target amd64-unicode
@@ -31,6 +34,7 @@ RequestExecutionLevel user
 !define DESKTOP_SHORTCUT "$DESKTOP\${NAME}.lnk"
 !define UNINSTALLER "Uninstall ${NAME}.exe"
 !include "${LISTS}\size.nsh"
+!include "${LISTS}\ours.nsh"
 
 Name "${NAME}"
 Caption "${NAME} ${VERSION} Setup"
@@ -77,10 +81,12 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
 
 !insertmacro MUI_LANGUAGE "English"
 
+Var elevated
 Var hadDesktopShortcut
 Var forAllUsers
 Var earlier
 Var earlierOwn
+Var machine
 
 ; A program that is running holds its executable and its DLLs, which Windows then refuses to open for writing.
 ; Each such file is tried before anything is replaced or removed; the user is asked to close the program, and
@@ -210,6 +216,10 @@ Function .onInit
     ; where every program is).
     UserInfo::GetAccountType
     Pop $0
+    StrCpy $elevated 0
+    ${If} $0 == "Admin"
+        StrCpy $elevated 1
+    ${EndIf}
     ${GetParameters} $2
     ClearErrors
     ${GetOptions} $2 "/CurrentUser" $3
@@ -231,9 +241,7 @@ Function .onInit
         Pop $3
         SetShellVarContext current
         ${If} $3 != ""
-            UserInfo::GetAccountType
-            Pop $4
-            ${If} $4 == "Admin"
+            ${If} $elevated == 1
                 StrCpy $4 "To upgrade it, run the installer without /CurrentUser."
             ${Else}
                 StrCpy $4 "To upgrade it, right-click the installer and choose Run as administrator."
@@ -259,23 +267,261 @@ Function MakeDesktopShortcut
     CreateShortcut "${DESKTOP_SHORTCUT}" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0
 FunctionEnd
 
+; The file that a shortcut starts, from the shortcut itself: an empty string when it cannot be read. The
+; installer has it too, for the installations that it removes itself.
+!macro ShortcutTargetFunction un
+    Function ${un}ShortcutTarget
+        Exch $0
+        Push $1
+        Push $2
+        Push $3
+        Push $4
+        StrCpy $4 ""
+        System::Call "ole32::CoCreateInstance(g '{00021401-0000-0000-C000-000000000046}', p 0, i 1, g '{000214F9-0000-0000-C000-000000000046}', *p .r1) i .r3"
+        ${If} $3 = 0
+            System::Call "$1->0(g '{0000010B-0000-0000-C000-000000000046}', *p .r2) i .r3"
+            ${If} $3 = 0
+                System::Call "$2->5(w r0, i 0) i .r3"
+                ${If} $3 = 0
+                    System::Call "$1->3(w .r4, i ${NSIS_MAX_STRLEN}, p 0, i 0) i .r3"
+                    ${If} $3 != 0
+                        StrCpy $4 ""
+                    ${EndIf}
+                ${EndIf}
+                System::Call "$2->2()"
+            ${EndIf}
+            System::Call "$1->2()"
+        ${EndIf}
+        StrCpy $0 $4
+        Pop $4
+        Pop $3
+        Pop $2
+        Pop $1
+        Exch $0
+    FunctionEnd
+!macroend
+!insertmacro ShortcutTargetFunction ""
+!insertmacro ShortcutTargetFunction "un."
+
+; Removes a shortcut that starts a file in this folder; one that leads elsewhere, as to the installation that
+; replaced the one in this folder, stays. UN is "un." in the uninstaller.
+!macro RemoveShortcutInto shortcut folder un
+    Push $R8
+    Push $R9
+    Push "${shortcut}"
+    Call ${un}ShortcutTarget
+    Pop $R8
+    StrLen $R9 "${folder}\"
+    StrCpy $R8 $R8 $R9
+    ${If} $R8 == "${folder}\"
+        Delete "${shortcut}"
+    ${EndIf}
+    Pop $R9
+    Pop $R8
+!macroend
+
+; Whether this folder is reached as its path says, through no link to another folder on the way: "1" or "0".
+; A folder that is not there is not reached at all.
+Function ReachedDirectly
+    Exch $0
+    Push $1
+    Push $2
+    Push $3
+    StrCpy $3 0
+    ; FILE_FLAG_BACKUP_SEMANTICS opens a folder; the system then says where the handle truly leads.
+    System::Call "kernel32::CreateFileW(w r0, i 0, i 7, p 0, i 3, i 0x02000000, p 0) p .r1"
+    ${If} $1 P<> -1
+        System::Call "kernel32::GetFinalPathNameByHandleW(p r1, w .r2, i ${NSIS_MAX_STRLEN}, i 0) i"
+        System::Call "kernel32::CloseHandle(p r1)"
+        StrCpy $1 $0 2
+        ${If} $1 == "\\"
+            StrCpy $1 $0 "" 2
+            StrCpy $1 "\\?\UNC\$1"
+        ${Else}
+            StrCpy $1 "\\?\$0"
+        ${EndIf}
+        ${If} $2 == $1
+            StrCpy $3 1
+        ${EndIf}
+    ${EndIf}
+    StrCpy $0 $3
+    Pop $3
+    Pop $2
+    Pop $1
+    Exch $0
+FunctionEnd
+
+; Whether a file's name is that of the program of some version, "Kestros.Duzo.2.6.0.exe": "1" or "0".
+Function IsProgramName
+    Exch $0
+    Push $1
+    Push $2
+    StrCpy $2 0
+    StrCpy $1 $0 13
+    ${If} $1 == "Kestros.Duzo."
+        StrCpy $1 $0 "" -4
+        ${If} $1 == ".exe"
+            StrCpy $0 $0 -4 13
+            ${If} $0 != ""
+                StrCpy $2 1
+            ${EndIf}
+            ${Do}
+                StrCpy $1 $0 1
+                StrCpy $0 $0 "" 1
+                ${If} $1 == ""
+                    ${Break}
+                ${ElseIf} $1 S< "0"
+                ${OrIf} $1 S> "9"
+                    ${If} $1 != "."
+                        StrCpy $2 0
+                    ${EndIf}
+                ${EndIf}
+            ${Loop}
+        ${EndIf}
+    ${EndIf}
+    StrCpy $0 $2
+    Pop $2
+    Pop $1
+    Exch $0
+FunctionEnd
+
+; A step of LinkWithin, for a folder of ours.nsh: $R1 keeps the first link found.
+!macro NoLinkAt name
+    ${If} $R1 == ""
+    ${AndIf} ${FileExists} "$R0\${name}\*.*"
+        Push "$R0\${name}"
+        Call ReachedDirectly
+        Pop $R2
+        ${If} $R2 != 1
+            StrCpy $R1 "$R0\${name} leads into another folder, and nothing is removed through a link"
+        ${EndIf}
+    ${EndIf}
+!macroend
+
+; What keeps the installer from removing the installation in this folder by name, or "": a link, on the way
+; to the folder or in it, as one put there could lead to any folder of the machine.
+Function LinkWithin
+    Exch $R0
+    Push $R1
+    Push $R2
+    StrCpy $R1 ""
+    Push $R0
+    Call ReachedDirectly
+    Pop $R2
+    ${If} $R2 != 1
+        StrCpy $R1 "it is reached through a link to another folder, and nothing is removed through a link"
+    ${EndIf}
+    !insertmacro OurFolders NoLinkAt
+    StrCpy $R0 $R1
+    Pop $R2
+    Pop $R1
+    Exch $R0
+FunctionEnd
+
+; Before anything is removed: an earlier installation that the installer is to remove by name can be.
+!macro NoLinkIn folder
+    ${If} $elevated == 1
+    ${AndIf} "${folder}" != ""
+    ${AndIf} "${folder}" != $machine
+        Push "${folder}"
+        Call LinkWithin
+        Pop $0
+        ${If} $0 != ""
+            MessageBox MB_OK|MB_ICONEXCLAMATION \
+                "The installation in ${folder} cannot be removed: $0.$\n$\nNothing was changed." /SD IDOK
+            Abort "The installation in ${folder} cannot be removed: $0. Nothing was changed."
+        ${EndIf}
+    ${EndIf}
+!macroend
+
+; The steps of RemoveOurs, each given a name from ours.nsh; $1 keeps the first thing that stopped the removal.
+!macro DeleteOurs name
+    Delete "$earlier\${name}"
+    ${If} $1 == ""
+    ${AndIf} ${FileExists} "$earlier\${name}"
+        StrCpy $1 "$earlier\${name} could not be deleted"
+    ${EndIf}
+!macroend
+!macro RemoveOurFolder name
+    RMDir "$earlier\${name}"
+!macroend
+
+; Removes the earlier installation in $earlier without running anything of its own: the files that this
+; version installs, the program of any version, and the uninstaller, each by its name, and the folders that
+; they leave empty; then, in the shell context's root, the shortcuts that lead into that folder and the entry
+; that names it. Whatever else the folder holds stays. Nothing is removed where the folder, or one of its
+; folders, is reached through a link, as one put there could lead to any folder of the machine. Gives in $1
+; what stopped it, or "".
+Function RemoveOurs
+    StrCpy $1 ""
+    ; Whether the entry names this folder, read while the uninstaller is there for it to name.
+    Call EarlierLocation
+    Pop $5
+    Push $earlier
+    Call LinkWithin
+    Pop $1
+    ${If} $1 != ""
+        Return
+    ${EndIf}
+    !insertmacro OurFiles DeleteOurs
+    ; Earlier versions carried the same files, but for the program, which is named by its version.
+    FindFirst $3 $2 "$earlier\Kestros.Duzo.*.exe"
+    ${DoUntil} $2 == ""
+        Push $2
+        Call IsProgramName
+        Pop $4
+        ${If} $4 == 1
+            !insertmacro DeleteOurs $2
+        ${EndIf}
+        FindNext $3 $2
+    ${Loop}
+    FindClose $3
+    ${If} $1 != ""
+        Return
+    ${EndIf}
+    !insertmacro DeleteOurs "${UNINSTALLER}"
+    !insertmacro OurFolders RemoveOurFolder
+    ${If} $1 != ""
+        Return
+    ${EndIf}
+    !insertmacro RemoveShortcutInto "${MENU_FOLDER}\${NAME}.lnk" $earlier ""
+    !insertmacro RemoveShortcutInto "${MENU_FOLDER}\Shrinker.lnk" $earlier ""
+    !insertmacro RemoveShortcutInto "${MENU_FOLDER}\User's guide.lnk" $earlier ""
+    RMDir "${MENU_FOLDER}"
+    !insertmacro RemoveShortcutInto "${DESKTOP_SHORTCUT}" $earlier ""
+    ${If} $5 == $earlier
+        DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    ${EndIf}
+FunctionEnd
+
 ; An earlier installation in the folder $earlier, this one or another, of this version or an older one, is
-; removed by its own uninstaller: its files, so that none that this version no longer carries stays behind,
-; and its shortcuts and entry in the shell context's root. Its folder goes only when nothing else is left in it.
+; removed: its files, so that none that this version no longer carries stays behind, and its shortcuts and
+; entry in the shell context's root. Its folder goes only when nothing else is left in it. Its own
+; uninstaller does it, told its folder, where the installer may run it: without administrator rights, or in
+; the folder that the machine's entry names. Elsewhere the installer does it itself.
 Function RemoveEarlier
     ${If} $earlier == ""
         Return
     ${EndIf}
-    ; Told its folder, the uninstaller runs where it is, and is waited for.
     ${Do}
-        ExecWait `"$earlier\${UNINSTALLER}" /S _?=$earlier` $0
-        ${If} $0 == 0
+        ${If} $elevated == 1
+        ${AndIf} $earlier != $machine
+            Call RemoveOurs
+        ${Else}
+            ; Told its folder, the uninstaller runs where it is, and is waited for.
+            ExecWait `"$earlier\${UNINSTALLER}" /S _?=$earlier` $0
+            StrCpy $1 ""
+            ${If} $0 != 0
+                StrCpy $1 "its uninstaller ended with code $0"
+            ${EndIf}
+        ${EndIf}
+        ${If} $1 == ""
             ${Break}
         ${EndIf}
         MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-            "The installation in $earlier could not be removed: ${NAME} or one of its programs may be running from there.$\n$\nClose it, then press Retry." \
+            "The installation in $earlier could not be removed: $1.$\n$\nIf ${NAME} or one of its programs is running from there, close it; then press Retry." \
             /SD IDCANCEL IDRETRY +2
-        Abort "The installation in $earlier could not be removed before the upgrade."
+        Abort "The installation in $earlier could not be removed before the upgrade: $1."
     ${Loop}
     ; Run so, it cannot remove itself.
     Delete "$earlier\${UNINSTALLER}"
@@ -288,10 +534,17 @@ Section
     !include "${LISTS}\in-use.nsh"
 
     ; The installation that the entry names; for all users also the current user's own; and one that was left
-    ; in this folder unlisted. None is removed while a program of any of them runs. A silent upgrade keeps the
+    ; in this folder unlisted. None is removed while a program of any of them runs, nor while one that is to be
+    ; removed by name has a link in it. A silent upgrade keeps the
     ; desktop shortcut that there was, leading to this installation.
     Call EarlierLocation
     Pop $earlier
+    SetShellVarContext all
+    Call EarlierLocation
+    Pop $machine
+    ${If} $forAllUsers != 1
+        SetShellVarContext current
+    ${EndIf}
     ${If} ${FileExists} "${DESKTOP_SHORTCUT}"
         StrCpy $hadDesktopShortcut 1
     ${EndIf}
@@ -309,7 +562,10 @@ Section
     !insertmacro NotRunningFrom $earlierOwn
     ${If} ${FileExists} "$INSTDIR\${UNINSTALLER}"
         !insertmacro NotRunningFrom $INSTDIR
+        !insertmacro NoLinkIn $INSTDIR
     ${EndIf}
+    !insertmacro NoLinkIn $earlier
+    !insertmacro NoLinkIn $earlierOwn
     Call RemoveEarlier
     ${If} $earlierOwn != ""
         StrCpy $earlier $earlierOwn
@@ -347,49 +603,6 @@ Section
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
-; The file that a shortcut starts, from the shortcut itself: an empty string when it cannot be read.
-Function un.ShortcutTarget
-    Exch $0
-    Push $1
-    Push $2
-    Push $3
-    Push $4
-    StrCpy $4 ""
-    System::Call "ole32::CoCreateInstance(g '{00021401-0000-0000-C000-000000000046}', p 0, i 1, g '{000214F9-0000-0000-C000-000000000046}', *p .r1) i .r3"
-    ${If} $3 = 0
-        System::Call "$1->0(g '{0000010B-0000-0000-C000-000000000046}', *p .r2) i .r3"
-        ${If} $3 = 0
-            System::Call "$2->5(w r0, i 0) i .r3"
-            ${If} $3 = 0
-                System::Call "$1->3(w .r4, i ${NSIS_MAX_STRLEN}, p 0, i 0) i .r3"
-                ${If} $3 != 0
-                    StrCpy $4 ""
-                ${EndIf}
-            ${EndIf}
-            System::Call "$2->2()"
-        ${EndIf}
-        System::Call "$1->2()"
-    ${EndIf}
-    StrCpy $0 $4
-    Pop $4
-    Pop $3
-    Pop $2
-    Pop $1
-    Exch $0
-FunctionEnd
-
-; Removes a shortcut that starts a file in this installation's folder; one that leads elsewhere, as to the
-; installation that replaced this one, stays.
-!macro RemoveOwnShortcut shortcut
-    Push "${shortcut}"
-    Call un.ShortcutTarget
-    Pop $0
-    StrLen $1 "$INSTDIR\"
-    StrCpy $0 $0 $1
-    ${If} $0 == "$INSTDIR\"
-        Delete "${shortcut}"
-    ${EndIf}
-!macroend
 
 Function un.onInit
     ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
@@ -418,11 +631,11 @@ Section "Uninstall"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
 
-    !insertmacro RemoveOwnShortcut "${MENU_FOLDER}\${NAME}.lnk"
-    !insertmacro RemoveOwnShortcut "${MENU_FOLDER}\Shrinker.lnk"
-    !insertmacro RemoveOwnShortcut "${MENU_FOLDER}\User's guide.lnk"
+    !insertmacro RemoveShortcutInto "${MENU_FOLDER}\${NAME}.lnk" "$INSTDIR" "un."
+    !insertmacro RemoveShortcutInto "${MENU_FOLDER}\Shrinker.lnk" "$INSTDIR" "un."
+    !insertmacro RemoveShortcutInto "${MENU_FOLDER}\User's guide.lnk" "$INSTDIR" "un."
     RMDir "${MENU_FOLDER}"
-    !insertmacro RemoveOwnShortcut "${DESKTOP_SHORTCUT}"
+    !insertmacro RemoveShortcutInto "${DESKTOP_SHORTCUT}" "$INSTDIR" "un."
     ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 == $INSTDIR
         DeleteRegKey SHCTX "${UNINSTALL_KEY}"
