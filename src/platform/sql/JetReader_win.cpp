@@ -23,8 +23,9 @@ constexpr qint64 kMegabyte = 1 << 20;
 constexpr auto kStartLimit = 60s;
 constexpr auto kReaderProgram = "JetReader32.exe";
 
-const QString kNoDriver = "No Access driver is installed on this computer, so the file cannot be read. "
-                          "Microsoft's free \"Access Database Engine\" provides one.";
+const QString kNoDriver =
+    "No Access driver is installed on this computer, so the file cannot be read. "
+    "Microsoft's free \"Access Database Engine\" provides one: install it, then try again.";
 
 static_assert(static_cast<int>(JetReader::Kind::Currency) == static_cast<int>(jetodbc::Kind::Currency));
 
