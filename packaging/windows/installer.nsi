@@ -13,8 +13,9 @@
 ; for all users also takes the place of the current user's own; one for the current user alone is refused
 ; while an installation for all users is there. Run with administrator rights, the installer runs no program
 ; from a folder that a user without them can write to: the only uninstaller it runs is that of the
-; installation for all users, in the folder that the machine's own entry names, which only an administrator
-; can change. Every other earlier installation, the user's own above all, it removes itself, by name. An
+; installation for all users, where the machine's own entry, which only an administrator can change, names a
+; folder in Program Files, which only an administrator can write to. Every other earlier installation, the
+; user's own above all, and one for all users in a folder elsewhere, it removes itself, by name. An
 ; uninstaller removes the entry and the shortcuts only where they lead into its own folder, so that an older
 ; copy left behind never takes away those of the installation that replaced it.
 
@@ -87,6 +88,7 @@ Var forAllUsers
 Var earlier
 Var earlierOwn
 Var machine
+Var trusted
 
 ; A program that is running holds its executable and its DLLs, which Windows then refuses to open for writing.
 ; Each such file is tried before anything is replaced or removed; the user is asked to close the program, and
@@ -351,11 +353,42 @@ Function ReachedDirectly
     Exch $0
 FunctionEnd
 
+; Whether this folder lies in Program Files, reached as its path says: "1" or "0". Only an administrator can
+; write there, whereas a folder that an administrator makes elsewhere, as in a drive's root, may be open to
+; every user; and only an administrator could have put a link in it.
+Function InProgramFiles
+    Exch $0
+    Push $1
+    Push $2
+    StrCpy $2 0
+    StrLen $1 "$PROGRAMFILES64\"
+    StrCpy $1 $0 $1
+    ${If} $1 == "$PROGRAMFILES64\"
+        StrCpy $2 1
+    ${EndIf}
+    StrLen $1 "$PROGRAMFILES32\"
+    StrCpy $1 $0 $1
+    ${If} $1 == "$PROGRAMFILES32\"
+        StrCpy $2 1
+    ${EndIf}
+    ${If} $2 == 1
+        Push $0
+        Call ReachedDirectly
+        Pop $2
+    ${EndIf}
+    StrCpy $0 $2
+    Pop $2
+    Pop $1
+    Exch $0
+FunctionEnd
+
 ; Whether a file's name is that of the program of some version, "Kestros.Duzo.2.6.0.exe": "1" or "0".
 Function IsProgramName
     Exch $0
     Push $1
     Push $2
+    Push $3
+    Push $4
     StrCpy $2 0
     StrCpy $1 $0 13
     ${If} $1 == "Kestros.Duzo."
@@ -370,16 +403,24 @@ Function IsProgramName
                 StrCpy $0 $0 "" 1
                 ${If} $1 == ""
                     ${Break}
-                ${ElseIf} $1 S< "0"
-                ${OrIf} $1 S> "9"
-                    ${If} $1 != "."
-                        StrCpy $2 0
-                    ${EndIf}
                 ${EndIf}
+                ; Each sign is compared exactly: the system's order of signs, which S< follows, puts "²",
+                ; "½" and the digits of other scripts among the digits.
+                StrCpy $3 "0123456789."
+                ${Do}
+                    StrCpy $4 $3 1
+                    StrCpy $3 $3 "" 1
+                    ${If} $4 == ""
+                        StrCpy $2 0
+                        ${Break}
+                    ${EndIf}
+                ${LoopUntil} $4 S== $1
             ${Loop}
         ${EndIf}
     ${EndIf}
     StrCpy $0 $2
+    Pop $4
+    Pop $3
     Pop $2
     Pop $1
     Exch $0
@@ -422,7 +463,7 @@ FunctionEnd
 !macro NoLinkIn folder
     ${If} $elevated == 1
     ${AndIf} "${folder}" != ""
-    ${AndIf} "${folder}" != $machine
+    ${AndIf} "${folder}" != $trusted
         Push "${folder}"
         Call LinkWithin
         Pop $0
@@ -498,14 +539,14 @@ FunctionEnd
 ; removed: its files, so that none that this version no longer carries stays behind, and its shortcuts and
 ; entry in the shell context's root. Its folder goes only when nothing else is left in it. Its own
 ; uninstaller does it, told its folder, where the installer may run it: without administrator rights, or in
-; the folder that the machine's entry names. Elsewhere the installer does it itself.
+; the folder in Program Files that the machine's entry names. Elsewhere the installer does it itself.
 Function RemoveEarlier
     ${If} $earlier == ""
         Return
     ${EndIf}
     ${Do}
         ${If} $elevated == 1
-        ${AndIf} $earlier != $machine
+        ${AndIf} $earlier != $trusted
             Call RemoveOurs
         ${Else}
             ; Told its folder, the uninstaller runs where it is, and is waited for.
@@ -542,6 +583,15 @@ Section
     SetShellVarContext all
     Call EarlierLocation
     Pop $machine
+    StrCpy $trusted ""
+    ${If} $machine != ""
+        Push $machine
+        Call InProgramFiles
+        Pop $0
+        ${If} $0 == 1
+            StrCpy $trusted $machine
+        ${EndIf}
+    ${EndIf}
     ${If} $forAllUsers != 1
         SetShellVarContext current
     ${EndIf}
