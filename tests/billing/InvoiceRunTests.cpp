@@ -105,6 +105,29 @@ TEST_F(InterruptedRun, OneThatIsStoppedWhileItWritesLeavesNoPartialInvoice)
     ExpectThatAnotherRunFinishesTheMonth();
 }
 
+TEST_F(InterruptedRun, OneThatIsKilledAtARandomMomentLeavesEveryInvoiceOrNone)
+{
+    // The work is the run and its undoing, each one command, so that every round can meet a run half done.
+    const auto undo = [] {
+        Transaction transaction;
+        while (const auto invoice =
+                   Stored("SELECT MIN(Invoice_ID) FROM Invoices").As<std::optional<InvoiceID>>())
+            DeleteInvoice(*invoice, InvoicedJobs::BecomeDone);
+        transaction.Commit();
+    };
+    for (int round = 0; round < 10; ++round) {
+        KillAtRandomMoment([&] {
+            RunMonthlyInvoices(kMarch, Today());
+            undo();
+        });
+        ASSERT_EQ(Stored("PRAGMA integrity_check").Text(), "ok");
+        EXPECT_THAT(CountRows("Invoices"), testing::AnyOf(0, kClients));
+        EXPECT_EQ(CountBrokenInvoices(), 0);
+        undo();
+    }
+    ExpectThatAnotherRunFinishesTheMonth();
+}
+
 TEST_F(InvoiceRuns, ThePerJobRunInvoicesEachUncancelledJobOnceAndPrintsThemAll)
 {
     const auto bell = AddClient("Bell");
