@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 
@@ -93,9 +94,12 @@ void MainMenuMDI::Exit()
         return;
     // The backups can take a while, and a start meanwhile is to open the business once they are done.
     StopAnsweringLaterStarts();
+    // A failure on the way leaves the program open, to be found by a later start again.
+    auto notEnded = qScopeGuard(AnswerLaterStartsAgain);
     LeaveAllFields();
     webservice::LogActivity("Logoff");
     maintenance::FinishUp();
+    notEnded.dismiss();
     EndProgram();
 }
 

@@ -3,17 +3,73 @@
 #include "core/Connection.h"
 #include "core/Globals.h"
 #include "import/windows/CarryOverOffer.h"
+#include "platform/sql/DatabaseLock.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Summons.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QThread>
 
 namespace duzo {
 namespace {
 
+// A copy that is closing makes its backups before it lets the database go, which may take a while; but a
+// start must not hang for ever on one that is stuck.
+constexpr auto kPatienceWithAClosingCopy = std::chrono::minutes(1);
+constexpr unsigned long kBetweenLooks = 100; // milliseconds
+
+Opened TryToOpen(const QString& path, bool create = false);
+
+bool IsHeld(const QString& database)
+{
+    try {
+        return DatabaseLock::TryAcquire(database) == nullptr;
+    } catch (const Failure&) {
+        return false; // the next try to open it says why
+    }
+}
+
+/// Waits, for a while, until the database is let go, or a copy answers a call again (its exit was not
+/// completed). The call that was answered.
+std::unique_ptr<Summons> WaitForTheClosingCopy(const QString& database)
+{
+    const BusyPointer busy;
+    const QDeadlineTimer deadline(kPatienceWithAClosingCopy);
+    while (!deadline.hasExpired() && IsHeld(database)) {
+        if (auto call = std::make_unique<Summons>(database); call->Heard())
+            return call;
+        RepaintWindows();
+        QThread::msleep(kBetweenLooks);
+    }
+    return nullptr;
+}
+
+/// The user most likely looks for the copy that is open. It comes forward once this has been read, so that it
+/// cannot hide it. Where none answers, as while Shrinker has the file or a copy is closing, the chooser stays
+/// for another try. One that ends, or begins to close, while the message is up cannot come forward: this
+/// start then goes on as a first one would.
+Opened CallTheRunningCopy(const DatabaseInUse& inUse, const QString& path, bool create)
+{
+    auto runningCopy = std::make_unique<Summons>(inUse.Path());
+    if (!runningCopy->Heard()) {
+        Alert(inUse.Description());
+        return Opened::Nowhere;
+    }
+    for (;;) {
+        Inform(ShownPath(inUse.Path()) +
+               " is open already in Kestro's Duzo. Its window comes to the front when you press OK.");
+        if (runningCopy->StillHeard())
+            return Opened::InTheRunningCopy;
+        runningCopy = WaitForTheClosingCopy(inUse.Path());
+        if (!runningCopy)
+            return TryToOpen(path, create && !QFileInfo::exists(path));
+    }
+}
+
 /// Says why, when it cannot be done.
-Opened TryToOpen(const QString& path, bool create = false)
+Opened TryToOpen(const QString& path, bool create)
 {
     try {
         if (create)
@@ -23,17 +79,7 @@ Opened TryToOpen(const QString& path, bool create = false)
             OpenDatabase(*database);
         return database ? Opened::Here : Opened::Nowhere;
     } catch (const DatabaseInUse& inUse) {
-        // The user most likely looks for the copy that is open. It comes forward once this has been read, so
-        // that it cannot hide it. Where none answers, as while Shrinker has the file or a copy is closing,
-        // the chooser stays for another try.
-        const Summons runningCopy(inUse.Path());
-        if (!runningCopy.Heard()) {
-            Alert(inUse.Description());
-            return Opened::Nowhere;
-        }
-        Inform(ShownPath(inUse.Path()) +
-               " is open already in Kestro's Duzo. Its window comes to the front when you press OK.");
-        return Opened::InTheRunningCopy;
+        return CallTheRunningCopy(inUse, path, create);
     } catch (const Failure& failure) {
         Alert(failure.Description());
         return Opened::Nowhere;

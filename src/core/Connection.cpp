@@ -33,6 +33,14 @@ std::unique_ptr<DatabaseLock> Lock(const QString& path)
     return lock;
 }
 
+std::unique_ptr<SummonsListener> Listen(const QString& path)
+{
+    return std::make_unique<SummonsListener>(path, [] {
+        if (comeForward)
+            comeForward();
+    });
+}
+
 std::unique_ptr<Database> Connect(const QString& path)
 {
     try {
@@ -89,10 +97,7 @@ void OpenDatabase(const QString& path)
     modUpgrader::CompleteSchema(*connection);
 
     heldLock = std::move(lock);
-    heldListener = std::make_unique<SummonsListener>(path, [] {
-        if (comeForward)
-            comeForward();
-    });
+    heldListener = Listen(path);
     gConnection = std::move(connection);
     gDatabasePath = file.absoluteFilePath();
     gDatabaseFolder = file.absolutePath();
@@ -108,6 +113,12 @@ void AnswerLaterStarts(std::function<void()> answer)
 void StopAnsweringLaterStarts()
 {
     heldListener.reset();
+}
+
+void AnswerLaterStartsAgain()
+{
+    if (heldLock && !heldListener)
+        heldListener = Listen(gDatabasePath);
 }
 
 QString LastAccessedDatabase()

@@ -31,6 +31,8 @@ void AnswerLaterStarts(std::function<void()> answer);
 /// From now until the database is released, a later start is not answered: the program is on its way out,
 /// and the later start is to wait for it rather than call forward a copy that is ending.
 void StopAnsweringLaterStarts();
+/// After an exit that was not completed: the program stays open, and a later start is to find it again.
+void AnswerLaterStartsAgain();
 
 /// The file that OpenDatabase last opened, also in an earlier run; empty before the first.
 QString LastAccessedDatabase();

@@ -1,5 +1,6 @@
 #include "core/BackupSettings.h"
 #include "core/windows/ErrorReport.h"
+#include "core/windows/Navigator.h"
 #include "core/windows/frmErrorHandler.h"
 #include "platform/sql/DatabaseLock.h"
 #include "platform/system/Files.h"
@@ -14,6 +15,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 
 namespace duzo {
 namespace {
@@ -102,53 +104,113 @@ QStringList WindowsInSight()
 }
 
 /// Run again as a program of its own, with DUZO_RUNNING_COPY naming a database, the test is a copy of the
-/// program that has it open, minimised, and says so each time a later start has called it forward.
-void RunAsTheRunningCopy(Harness& program, const QString& database)
+/// program that has it open, minimised, and says so each time a later start has called it forward. The first
+/// call can also make it exit: with DUZO_WHEN_CALLED "close", its backups are held up a while; with "fail",
+/// a note that it cannot write stops the exit.
+void RunAsTheRunningCopy(Harness& program, const QString& database, const QString& whenCalled)
 {
     OpenDatabase(database);
     ReleaseDatabase();
     SkipStartUpQuestions();
     program.Launch();
     ASSERT_FALSE(program.HasEnded());
+    const auto say = [](const char* words) {
+        std::puts(words);
+        std::fflush(stdout);
+    };
+    std::vector<Replacement> hindrances;
+    if (whenCalled == "close") {
+        WriteIni(kBackupsSection, "DO_DAILY_BACKUP", "yes");
+        hindrances.push_back(BeforeFileStep.Replace([&say, held = false](FileStep, const QString&) mutable {
+            if (!std::exchange(held, true)) {
+                say("Closing.");
+                QThread::msleep(3000);
+            }
+        }));
+    } else if (whenCalled == "fail") {
+        const auto quote = Insert<DiaryID>("Diary", {{"Client_ID", AddClient("Ng")},
+                                                     {"Employee_ID", gDefaultEmployeeID},
+                                                     {"Schedule_Date", Today()},
+                                                     {"Status", "Q"}});
+        Do([quote] { Navigate().OpenQuoteAppointment(quote); }).Type("txtNotes", "Dog");
+        hindrances.push_back(RefuseStatement("UPDATE ON Diary"));
+    }
     const auto calledForward = [&program] {
         return !program.MainWindow().isMinimized() && QApplication::activeWindow() == &program.MainWindow();
     };
+    bool exitWhenCalled = !whenCalled.isEmpty();
     for (const char* said = "Open."; !program.HasEnded(); said = "Called forward.") {
         Do([&program] { program.MainWindow().showMinimized(); });
-        std::puts(said);
-        std::fflush(stdout);
+        say(said);
         if (!QTest::qWaitFor(calledForward, 60'000))
             return;
+        if (std::exchange(exitWhenCalled, false)) {
+            AnswerNext(Yes);
+            Menu("File", "Exit");
+            if (!program.HasEnded() && !ReadError().isEmpty())
+                say("Exit failed.");
+        }
     }
+}
+
+/// The test program run again as the copy that has the database open, by the test that runs it.
+class RunningCopy {
+public:
+    explicit RunningCopy(const QString& database, const QString& whenCalled = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DUZO_RUNNING_COPY", database);
+        environment.insert("DUZO_WHEN_CALLED", whenCalled);
+        mProcess.setProcessEnvironment(environment);
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        mProcess.start(QCoreApplication::applicationFilePath(),
+                       {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+    }
+    ~RunningCopy() { End(); }
+    RunningCopy(const RunningCopy&) = delete;
+    RunningCopy& operator=(const RunningCopy&) = delete;
+
+    /// What came while the program ran is read first: waiting is only for what is still to come.
+    bool HasSaid(const QByteArray& words, qsizetype times = 1)
+    {
+        for (;;) {
+            mSaid += mProcess.readAllStandardOutput();
+            if (mSaid.count(words) >= times)
+                return true;
+            if (!mProcess.waitForReadyRead(60'000))
+                return false;
+        }
+    }
+    std::string Said() const { return mSaid.toStdString(); }
+
+    void End()
+    {
+        mProcess.kill();
+        mProcess.waitForFinished(60'000);
+    }
+
+private:
+    QProcess mProcess;
+    QByteArray mSaid;
+};
+
+QString OpenAlready(const QString& path)
+{
+    return ShownPath(path) +
+           " is open already in Kestro's Duzo. Its window comes to the front when you press OK.";
 }
 
 TEST_F(FirstRun, ASecondStartCallsTheRunningCopyForwardAndLeavesNoWindow)
 {
     if (const QString held = qEnvironmentVariable("DUZO_RUNNING_COPY"); !held.isEmpty())
-        return RunAsTheRunningCopy(*this, held);
+        return RunAsTheRunningCopy(*this, held, qEnvironmentVariable("DUZO_WHEN_CALLED"));
 
     OpenNewBook();
     const QString path = gDatabasePath;
     ReleaseDatabase();
     SkipStartUpQuestions();
-    QProcess runningCopy;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DUZO_RUNNING_COPY", path);
-    runningCopy.setProcessEnvironment(environment);
-    runningCopy.start(QCoreApplication::applicationFilePath(),
-                      {"--gtest_filter=FirstRun.ASecondStartCallsTheRunningCopyForwardAndLeavesNoWindow"});
-    QByteArray said;
-    // What came while the program ran is read first: waiting is only for what is still to come.
-    const auto hasSaid = [&](const QByteArray& words, qsizetype times) {
-        for (;;) {
-            said += runningCopy.readAllStandardOutput();
-            if (said.count(words) >= times)
-                return true;
-            if (!runningCopy.waitForReadyRead(60'000))
-                return false;
-        }
-    };
-    ASSERT_TRUE(hasSaid("Open.", 1)) << said.toStdString();
+    RunningCopy runningCopy(path);
+    ASSERT_TRUE(runningCopy.HasSaid("Open.")) << runningCopy.Said();
 
     // Straight to the last database, and through the chooser.
     for (const bool chooserShown : {false, true}) {
@@ -156,15 +218,59 @@ TEST_F(FirstRun, ASecondStartCallsTheRunningCopyForwardAndLeavesNoWindow)
         const Window front = Launch();
         if (chooserShown)
             front.Click("cmdOK");
-        EXPECT_EQ(ReadMessage(),
-                  ShownPath(path) +
-                      " is open already in Kestro's Duzo. Its window comes to the front when you press OK.");
+        EXPECT_EQ(ReadMessage(), OpenAlready(path));
         EXPECT_EQ(HowItStarted(), Started::Elsewhere);
         EXPECT_THAT(WindowsInSight(), testing::IsEmpty());
-        EXPECT_TRUE(hasSaid("Called forward.", chooserShown ? 2 : 1)) << said.toStdString();
+        EXPECT_TRUE(runningCopy.HasSaid("Called forward.", chooserShown ? 2 : 1)) << runningCopy.Said();
     }
-    runningCopy.kill();
-    runningCopy.waitForFinished(60'000);
+}
+
+// What the running copy does while the later start's message is up; the later start then opens the database
+// as a first start would, or calls the copy forward again once it answers again.
+TEST_F(FirstRun, ASecondStartWhoseRunningCopyGoesMeanwhileCarriesOn)
+{
+    if (const QString held = qEnvironmentVariable("DUZO_RUNNING_COPY"); !held.isEmpty())
+        return RunAsTheRunningCopy(*this, held, qEnvironmentVariable("DUZO_WHEN_CALLED"));
+
+    OpenNewBook();
+    const QString path = gDatabasePath;
+    SkipStartUpQuestions();
+    struct Case {
+        const char* meanwhile;
+        const char* whenCalled;
+        const char* saysWhenCalled; ///< nothing: it is ended
+        Started started;
+        int messages;
+    };
+    const Case cases[] = {
+        {"ends", "", nullptr, Started::Running, 1},
+        {"closes, its backups held up", "close", "Closing.", Started::Running, 1},
+        {"fails to exit", "fail", "Exit failed.", Started::Elsewhere, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.meanwhile);
+        ReleaseDatabase();
+        RunningCopy runningCopy(path, test.whenCalled);
+        ASSERT_TRUE(runningCopy.HasSaid("Open.")) << runningCopy.Said();
+        QStringList messages;
+        const auto whileTheMessageIsUp = ShowMessage.Replace([&](const Message& message) {
+            if (messages.empty() && !test.saysWhenCalled) {
+                runningCopy.End();
+            } else if (messages.empty()) {
+                EXPECT_TRUE(SummonHolderOf(path));
+                EXPECT_TRUE(runningCopy.HasSaid(test.saysWhenCalled)) << runningCopy.Said();
+            }
+            messages.push_back(message.text);
+            return Answer::Ok;
+        });
+        Launch();
+        EXPECT_EQ(messages, QStringList(test.messages, OpenAlready(path)));
+        EXPECT_EQ(HowItStarted(), test.started);
+        if (test.started == Started::Running)
+            EXPECT_EQ(gDatabasePath, path);
+        else
+            EXPECT_TRUE(runningCopy.HasSaid("Called forward.", 2)) << runningCopy.Said();
+    }
 }
 
 // The exit's backups can take a while: a start meanwhile finds the file still held, and is to wait for it

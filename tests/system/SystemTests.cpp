@@ -293,5 +293,26 @@ TEST_F(System, ALaterStartCallsForwardOnlyTheCopyThatHoldsItsDatabase)
     EXPECT_FALSE(SummonHolderOf(Path("DATA.MDB")));
 }
 
+// A copy that begins to close stops listening: a later start that is still on the line learns that it is
+// gone, and the copy does not come forward for it. Whether or not the copy had taken the call in already.
+TEST_F(System, ACallStillOnTheLineWhenTheCopyStopsListeningIsHungUpOnUnanswered)
+{
+    WriteFileSafely(Path("DATA.MDB"), "records");
+    for (const bool takenIn : {false, true}) {
+        SCOPED_TRACE(takenIn ? "taken in" : "waiting");
+        int calls = 0;
+        auto holder = std::make_unique<SummonsListener>(Path("DATA.MDB"), [&calls] { ++calls; });
+        Summons call(Path("DATA.MDB"));
+        ASSERT_TRUE(call.Heard());
+        if (takenIn)
+            QTest::qWait(300);
+        EXPECT_TRUE(call.StillHeard());
+        holder.reset();
+        EXPECT_FALSE(call.StillHeard());
+        QTest::qWait(300);
+        EXPECT_EQ(calls, 0);
+    }
+}
+
 } // namespace
 } // namespace duzo

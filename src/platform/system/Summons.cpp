@@ -9,6 +9,8 @@ namespace duzo {
 namespace {
 
 constexpr int kPatience = 1000; // milliseconds
+// The copy hangs up at once, so this only lets the news arrive.
+constexpr int kGlance = 100; // milliseconds
 
 // The same database is named alike by every copy, whatever path led to it. Letter case is set aside, as
 // Windows does; on Linux two databases whose paths differ in it alone would share a name, and a call would
@@ -52,7 +54,14 @@ SummonsListener::SummonsListener(const QString& databasePath, std::function<void
                      });
 }
 
-SummonsListener::~SummonsListener() = default;
+SummonsListener::~SummonsListener()
+{
+    // Closed without a word, so that no caller is answered by a copy that stops listening.
+    for (QLocalSocket* caller : mServer->findChildren<QLocalSocket*>()) {
+        QObject::disconnect(caller, nullptr, nullptr, nullptr);
+        caller->abort();
+    }
+}
 
 Summons::Summons(const QString& databasePath) : mSocket(std::make_unique<QLocalSocket>())
 {
@@ -72,6 +81,13 @@ Summons::~Summons()
 bool Summons::Heard() const
 {
     return mSocket->state() == QLocalSocket::ConnectedState;
+}
+
+bool Summons::StillHeard()
+{
+    if (Heard())
+        mSocket->waitForDisconnected(kGlance);
+    return Heard();
 }
 
 bool SummonHolderOf(const QString& databasePath)

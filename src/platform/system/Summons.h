@@ -11,7 +11,8 @@ class QLocalSocket;
 namespace duzo {
 
 /// While it lives, a later start of the program that finds this database open can call this copy to the
-/// front: `answer` then runs, in the event loop, once the call has ended.
+/// front: `answer` then runs, in the event loop, once the call has ended. When it ends, a call that is still
+/// on the line is hung up on, unanswered.
 class SummonsListener {
 public:
     SummonsListener(const QString& databasePath, std::function<void()> answer);
@@ -34,6 +35,8 @@ public:
 
     /// Whether a copy heard the call; it answers in its own time.
     bool Heard() const;
+    /// Whether the copy is on the line still: one that has ended, or has stopped answering, has hung up.
+    bool StillHeard();
 
 private:
     std::unique_ptr<QLocalSocket> mSocket;
