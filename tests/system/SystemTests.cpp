@@ -128,6 +128,22 @@ TEST_F(System, ACopyHasItsSourcesWholeAccessListAsItsOwn)
     }
 }
 
+TEST_F(System, AFileThatIsNotThereHasTheUsualReadersAndOneWhoseRightsCannotBeReadItsOwnerAlone)
+{
+    // Asked of a target that may not be there yet, and of none at all.
+    for (const QString& missing : {Path("missing.db"), Path("missing/file.db"), QString()})
+        EXPECT_FALSE(ReadersOfFile(missing).IsOwnerOnly()) << missing.toStdString();
+
+    if (OnWindows())
+        GTEST_SKIP()
+            << "Wine makes no symbolic link, and Windows lets a program make no file whose rights it "
+               "cannot read; ACopyHasItsSourcesWholeAccessListAsItsOwn tries a descriptor that cannot "
+               "be read";
+    // Whose rights no user can read, not even root.
+    ASSERT_TRUE(QFile::link("loop.db", Path("loop.db")));
+    EXPECT_TRUE(ReadersOfFile(Path("loop.db")).IsOwnerOnly());
+}
+
 TEST_F(System, AFileThatAnotherProgramHoldsOpenIsReplacedOnlyOnceItIsLetGo)
 {
     WriteFileSafely(Path("kj.ini"), "earlier");
