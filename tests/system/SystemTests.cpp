@@ -80,6 +80,70 @@ TEST_F(System, AFileForItsOwnerAloneIsPrivateFromTheStart)
         EXPECT_EQ(RightsOf(Path(file)), RightsOfAPrivateFile()) << file;
 }
 
+TEST_F(System, ACopyHasItsSourcesWholeAccessListAsItsOwn)
+{
+    if (!OnWindows())
+        GTEST_SKIP()
+            << "Only Windows keeps a file's rights as an access list, which a file may inherit from its "
+               "folder; here a copy keeps its source's mode, which "
+               "Databases.ACopyIsReadByNoMoreThanItsSourceAndByItsOwnerAloneWhereAPrivateFileWas checks "
+               "on every road of copies";
+    // Descriptors made in memory: Wine marks no entry of a file's as inherited. The user is of no machine
+    // here, for the copy is made for whoever is named.
+    const QString user = "S-1-5-21-1111111111-2222222222-3333333333-1001";
+    const struct {
+        const char* what;
+        QString source;
+        QString copy;
+        bool isSourcePrivate;
+        bool isCopyPrivate;
+    } cases[] = {
+        {"all inherited, as in the program's folder", "D:AI(A;ID;FA;;;SY)(A;ID;FA;;;BA)(A;ID;FA;;;%1)",
+         "D:P(A;;FA;;;SY)(A;;FA;;;BA)(A;;FA;;;%1)", false, false},
+        {"all inherited, by the user and the system alone", "D:AI(A;ID;FA;;;SY)(A;ID;FA;;;%1)",
+         "D:P(A;;FA;;;SY)(A;;FA;;;%1)", true, true},
+        {"inherited from a data drive's root, which grants the user nothing by name",
+         "D:AI(A;ID;FA;;;BA)(A;ID;FA;;;SY)(A;ID;0x1301bf;;;AU)(A;ID;FR;;;BU)",
+         "D:P(A;;FA;;;%1)(A;;FA;;;BA)(A;;FA;;;SY)(A;;0x1301bf;;;AU)(A;;FR;;;BU)", false, false},
+        {"its own and inherited", "D:AI(A;;FR;;;BU)(A;ID;FA;;;SY)(A;ID;FA;;;%1)",
+         "D:P(A;;FR;;;BU)(A;;FA;;;SY)(A;;FA;;;%1)", false, false},
+        {"an inherited refusal after an entry of its own that grants",
+         "D:AI(A;;FA;;;%1)(A;;FR;;;BU)(D;ID;FR;;;BG)(A;ID;FR;;;WD)",
+         "D:P(A;;FA;;;%1)(A;;FR;;;BU)(D;;FR;;;BG)(A;;FR;;;WD)", false, false},
+        {"a refusal ahead of the user's rights", "D:AI(D;;SD;;;WD)(A;ID;FA;;;SY)(A;ID;FA;;;%1)",
+         "D:P(A;;FA;;;%1)(D;;SD;;;WD)(A;;FA;;;SY)(A;;FA;;;%1)", true, true},
+        {"entries that pass rights on", "D:AI(A;OICIIO;GA;;;CO)(A;OICI;FA;;;%1)(A;OICIID;FR;;;BU)",
+         "D:P(A;;FA;;;%1)(A;;FR;;;BU)", false, false},
+        {"an empty list", "D:", "D:P(A;;FA;;;%1)", true, true},
+        {"a list that lets everybody in", "D:NO_ACCESS_CONTROL", "D:P(A;;FA;;;%1)", false, true},
+        {"no list at all", "O:BA", "D:P(A;;FA;;;%1)", false, true},
+        {"a descriptor that cannot be read", "unreadable", "D:P(A;;FA;;;%1)", false, true},
+    };
+    const auto ofTheUser = [&user](QString list) { return list.replace("%1", user); };
+    for (const auto& [what, source, copy, isSourcePrivate, isCopyPrivate] : cases) {
+        const QString made = AccessListOfACopy(ofTheUser(source), user);
+        EXPECT_EQ(made, ofTheUser(copy)) << what;
+        EXPECT_EQ(IsPrivateForTheUser(ofTheUser(source), user), isSourcePrivate) << what;
+        EXPECT_EQ(IsPrivateForTheUser(made, user), isCopyPrivate) << what;
+    }
+}
+
+TEST_F(System, AFileThatIsNotThereHasTheUsualReadersAndOneWhoseRightsCannotBeReadItsOwnerAlone)
+{
+    // Asked of a target that may not be there yet, and of none at all.
+    for (const QString& missing : {Path("missing.db"), Path("missing/file.db"), QString()})
+        EXPECT_FALSE(ReadersOfFile(missing).IsOwnerOnly()) << missing.toStdString();
+
+    if (OnWindows())
+        GTEST_SKIP()
+            << "Wine makes no symbolic link, and Windows lets a program make no file whose rights it "
+               "cannot read; ACopyHasItsSourcesWholeAccessListAsItsOwn tries a descriptor that cannot "
+               "be read";
+    // Whose rights no user can read, not even root.
+    ASSERT_TRUE(QFile::link("loop.db", Path("loop.db")));
+    EXPECT_TRUE(ReadersOfFile(Path("loop.db")).IsOwnerOnly());
+}
+
 TEST_F(System, AFileThatAnotherProgramHoldsOpenIsReplacedOnlyOnceItIsLetGo)
 {
     WriteFileSafely(Path("kj.ini"), "earlier");

@@ -37,9 +37,10 @@ private:
 };
 
 /// Nobody who may not read the file: on Unix its permission bits, the owner's right to read and change it
-/// always among them; on Windows the entries of its own access list, with none inherited from the new file's
-/// folder, and the current user's right to it. A file that is not there, or that has no entries of its own on
-/// Windows, gives the usual readers.
+/// always among them; on Windows its whole access list as it stands, those entries that it inherits from its
+/// folder made its own, with nothing inherited from the new file's folder, and the current user's right to
+/// it. A file that is not there gives the usual readers; one whose rights cannot be read, or that lets
+/// everybody in as a volume that keeps no rights does, gives its owner alone.
 Readers ReadersOfFile(const QString& path);
 
 /// Opens a file of a name that is not yet taken, for writing. It has its readers from the start, before

@@ -75,7 +75,7 @@ Readers ReadersOfFile(const QString& path)
 {
     struct stat file {};
     if (stat(QFile::encodeName(path).constData(), &file) != 0)
-        return Readers::AsUsual();
+        return errno == ENOENT || errno == ENOTDIR ? Readers::AsUsual() : Readers::OwnerOnly();
     // What is written here is no program, and its owner must be able to read it and write into it.
     FileRightsOfTheSystem rights{(file.st_mode & kReadAndChange) | S_IRUSR | S_IWUSR};
     if (rights.mode & S_IRWXG)

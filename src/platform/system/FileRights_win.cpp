@@ -1,9 +1,11 @@
 #include "platform/system/FileRights.h"
 
+#include "platform/system/FileRights_win.h"
+
 #include <QDir>
 
-#include <windows.h>
-
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace duzo {
@@ -48,27 +50,21 @@ std::vector<BYTE> ProtectedDescriptor(ACL* list)
     return size > 0 && MakeSelfRelativeSD(&made, descriptor.data(), &size) ? descriptor : std::vector<BYTE>();
 }
 
-/// The list of the current user alone, with every right.
-std::vector<BYTE> OwnerOnlyDescriptor()
+/// The file's descriptor, with its access list alone: none when nothing is there by that name, and empty when
+/// it cannot be read.
+std::optional<std::vector<BYTE>> DescriptorOf(const QString& path)
 {
-    std::vector<BYTE> user = CurrentUser();
-    if (user.empty())
-        return {};
-    const DWORD size = sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) - sizeof(DWORD) + user.size();
-    std::vector<BYTE> list(size);
-    auto* entries = reinterpret_cast<ACL*>(list.data());
-    if (!InitializeAcl(entries, size, ACL_REVISION) ||
-        !AddAccessAllowedAce(entries, ACL_REVISION, FILE_ALL_ACCESS, user.data()))
-        return {};
-    return ProtectedDescriptor(entries);
-}
-
-/// The file's descriptor, with its access list alone; empty when it cannot be read.
-std::vector<BYTE> DescriptorOf(const QString& path)
-{
+    if (path.isEmpty())
+        return std::nullopt;
     const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
     DWORD size = 0;
-    GetFileSecurityW(name.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    if (!GetFileSecurityW(name.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size) &&
+        GetLastError() != ERROR_INSUFFICIENT_BUFFER) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return std::nullopt;
+        return std::vector<BYTE>();
+    }
     std::vector<BYTE> descriptor(size);
     return size > 0 &&
                    GetFileSecurityW(name.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size)
@@ -76,67 +72,41 @@ std::vector<BYTE> DescriptorOf(const QString& path)
                : std::vector<BYTE>();
 }
 
-/// Private: no right for anybody but the current user and the system itself, and none of it inherited from
-/// the folder, whose rights may change. Asked of the entries rather than of the list's mark against
-/// inheritance, which Wine does not keep.
-bool IsOwnerOnly(const ACL* list, const std::vector<BYTE>& user)
+/// The descriptor's access list; none where it has none, which lets everybody in, or where it cannot be read.
+const ACL* ListOf(PSECURITY_DESCRIPTOR descriptor)
 {
-    BYTE system[SECURITY_MAX_SID_SIZE];
-    DWORD systemSize = sizeof system;
-    if (!list || user.empty() || !CreateWellKnownSid(WinLocalSystemSid, nullptr, system, &systemSize))
-        return false;
-    for (DWORD index = 0; index < list->AceCount; ++index) {
-        void* entry = nullptr;
-        if (!GetAce(const_cast<ACL*>(list), index, &entry))
-            return false;
-        const auto* header = static_cast<const ACE_HEADER*>(entry);
-        if (header->AceFlags & INHERITED_ACE)
-            return false;
-        if (header->AceType != ACCESS_ALLOWED_ACE_TYPE)
-            continue;
-        const PSID grantee = &static_cast<ACCESS_ALLOWED_ACE*>(entry)->SidStart;
-        if (!EqualSid(grantee, const_cast<BYTE*>(user.data())) && !EqualSid(grantee, system))
-            return false;
-    }
-    return true;
+    BOOL isPresent = FALSE;
+    BOOL isDefaulted = FALSE;
+    ACL* list = nullptr;
+    return descriptor && IsValidSecurityDescriptor(descriptor) &&
+                   GetSecurityDescriptorDacl(descriptor, &isPresent, &list, &isDefaulted) && isPresent
+               ? list
+               : nullptr;
 }
 
-/// The entries of the list's own, not those that come from the folder, followed by every right for the
-/// current user when none of them grants it every right: a copy is theirs to change, to put in place and to
-/// remove, as on Unix, even of a source that they may only read. Empty when it has none of its own.
-std::vector<BYTE> OwnEntriesOf(const ACL* list, const std::vector<BYTE>& user)
+/// Whether the entry takes rights away rather than granting them.
+bool Refuses(const ACE_HEADER& entry)
 {
-    std::vector<BYTE> entries;
-    bool grantsTheUser = false;
-    for (DWORD index = 0; list && index < list->AceCount; ++index) {
-        void* entry = nullptr;
-        if (!GetAce(const_cast<ACL*>(list), index, &entry))
-            return {};
-        const auto* header = static_cast<const ACE_HEADER*>(entry);
-        if (header->AceFlags & INHERITED_ACE)
-            continue;
-        const auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
-        grantsTheUser =
-            grantsTheUser ||
-            (header->AceType == ACCESS_ALLOWED_ACE_TYPE && !user.empty() &&
-             ((allowed->Mask & FILE_ALL_ACCESS) == FILE_ALL_ACCESS || (allowed->Mask & GENERIC_ALL)) &&
-             EqualSid(const_cast<DWORD*>(&allowed->SidStart), const_cast<BYTE*>(user.data())));
-        const auto* bytes = static_cast<const BYTE*>(entry);
-        entries.insert(entries.end(), bytes, bytes + header->AceSize);
-    }
-    if (entries.empty())
-        return {};
-    const DWORD userEntrySize = sizeof(ACCESS_ALLOWED_ACE) - sizeof(DWORD) + user.size();
-    const DWORD size = sizeof(ACL) + entries.size() + (grantsTheUser ? 0 : userEntrySize);
-    std::vector<BYTE> own(size);
-    auto* ownList = reinterpret_cast<ACL*>(own.data());
-    if (!InitializeAcl(ownList, size, list->AclRevision) ||
-        !AddAce(ownList, list->AclRevision, MAXDWORD, entries.data(), static_cast<DWORD>(entries.size())))
-        return {};
-    if (!grantsTheUser && (user.empty() || !AddAccessAllowedAce(ownList, ACL_REVISION, FILE_ALL_ACCESS,
-                                                                const_cast<BYTE*>(user.data()))))
-        return {};
-    return own;
+    return entry.AceType == ACCESS_DENIED_ACE_TYPE || entry.AceType == ACCESS_DENIED_OBJECT_ACE_TYPE ||
+           entry.AceType == ACCESS_DENIED_CALLBACK_ACE_TYPE ||
+           entry.AceType == ACCESS_DENIED_CALLBACK_OBJECT_ACE_TYPE;
+}
+
+/// Whether the entry grants the user every right to the file, by their own name.
+bool GrantsEveryRight(const ACE_HEADER& entry, PSID user)
+{
+    if (entry.AceType != ACCESS_ALLOWED_ACE_TYPE)
+        return false;
+    const auto& allowed = reinterpret_cast<const ACCESS_ALLOWED_ACE&>(entry);
+    return ((allowed.Mask & FILE_ALL_ACCESS) == FILE_ALL_ACCESS || (allowed.Mask & GENERIC_ALL)) &&
+           EqualSid(const_cast<DWORD*>(&allowed.SidStart), user);
+}
+
+/// The list of the current user alone, with every right.
+std::vector<BYTE> OwnerOnlyDescriptor()
+{
+    std::vector<BYTE> user = CurrentUser();
+    return user.empty() ? std::vector<BYTE>() : DescriptorOfACopy(nullptr, user.data());
 }
 
 QString LastError()
@@ -146,6 +116,70 @@ QString LastError()
 
 } // namespace
 
+std::vector<BYTE> DescriptorOfACopy(PSECURITY_DESCRIPTOR source, PSID user)
+{
+    if (!user || !IsValidSid(user))
+        return {};
+    const ACL* list = ListOf(source);
+    std::vector<BYTE> entries;
+    bool grantsTheUser = false;
+    bool refuses = false;
+    for (DWORD index = 0; list && index < list->AceCount; ++index) {
+        void* entry = nullptr;
+        if (!GetAce(const_cast<ACL*>(list), index, &entry))
+            return {};
+        const auto& header = *static_cast<const ACE_HEADER*>(entry);
+        // One that only passes rights on grants none to the file, and a file has nothing to pass them on to.
+        if (header.AceFlags & INHERIT_ONLY_ACE)
+            continue;
+        grantsTheUser = grantsTheUser || (!refuses && GrantsEveryRight(header, user));
+        refuses = refuses || Refuses(header);
+        const auto* bytes = static_cast<const BYTE*>(entry);
+        const size_t start = entries.size();
+        entries.insert(entries.end(), bytes, bytes + header.AceSize);
+        reinterpret_cast<ACE_HEADER*>(entries.data() + start)->AceFlags &= ~VALID_INHERIT_FLAGS;
+    }
+    const size_t userEntrySize =
+        grantsTheUser ? 0 : sizeof(ACCESS_ALLOWED_ACE) - sizeof(DWORD) + GetLengthSid(user);
+    const size_t size = sizeof(ACL) + entries.size() + userEntrySize;
+    if (size > MAXWORD)
+        return {};
+    const DWORD revision = list ? std::max<DWORD>(list->AclRevision, ACL_REVISION) : ACL_REVISION;
+    std::vector<BYTE> made(size);
+    auto* copy = reinterpret_cast<ACL*>(made.data());
+    // The user's entry comes first, so that no entry of the source's can take a right back from them.
+    if (!InitializeAcl(copy, static_cast<DWORD>(size), revision) ||
+        (!grantsTheUser && !AddAccessAllowedAce(copy, ACL_REVISION, FILE_ALL_ACCESS, user)) ||
+        (!entries.empty() &&
+         !AddAce(copy, revision, MAXDWORD, entries.data(), static_cast<DWORD>(entries.size()))))
+        return {};
+    return ProtectedDescriptor(copy);
+}
+
+bool GrantsTheUserAlone(PSECURITY_DESCRIPTOR descriptor, PSID user)
+{
+    BYTE system[SECURITY_MAX_SID_SIZE];
+    DWORD systemSize = sizeof system;
+    const ACL* list = ListOf(descriptor);
+    if (!list || !user || !CreateWellKnownSid(WinLocalSystemSid, nullptr, system, &systemSize))
+        return false;
+    for (DWORD index = 0; index < list->AceCount; ++index) {
+        void* entry = nullptr;
+        if (!GetAce(const_cast<ACL*>(list), index, &entry))
+            return false;
+        const auto& header = *static_cast<const ACE_HEADER*>(entry);
+        if ((header.AceFlags & INHERIT_ONLY_ACE) || Refuses(header))
+            continue;
+        // Any other kind may grant somebody something, on conditions that are not told here.
+        if (header.AceType != ACCESS_ALLOWED_ACE_TYPE)
+            return false;
+        const PSID grantee = &static_cast<ACCESS_ALLOWED_ACE*>(entry)->SidStart;
+        if (!EqualSid(grantee, user) && !EqualSid(grantee, system))
+            return false;
+    }
+    return true;
+}
+
 Readers Readers::OwnerOnly()
 {
     return {std::make_shared<const FileRightsOfTheSystem>(OwnerOnlyDescriptor()), true};
@@ -153,22 +187,16 @@ Readers Readers::OwnerOnly()
 
 Readers ReadersOfFile(const QString& path)
 {
-    std::vector<BYTE> descriptor = DescriptorOf(path);
-    BOOL isPresent = FALSE;
-    BOOL isDefaulted = FALSE;
-    ACL* list = nullptr;
-    if (descriptor.empty() ||
-        !GetSecurityDescriptorDacl(descriptor.data(), &isPresent, &list, &isDefaulted) || !isPresent || !list)
+    std::optional<std::vector<BYTE>> descriptor = DescriptorOf(path);
+    if (!descriptor)
         return Readers::AsUsual();
-
-    const std::vector<BYTE> user = CurrentUser();
-    const bool isOwnerOnly = IsOwnerOnly(list, user);
-    std::vector<BYTE> own = OwnEntriesOf(list, user);
-    if (own.empty())
-        return {nullptr, isOwnerOnly};
-    return {std::make_shared<const FileRightsOfTheSystem>(
-                ProtectedDescriptor(reinterpret_cast<ACL*>(own.data()))),
-            isOwnerOnly};
+    std::vector<BYTE> user = CurrentUser();
+    if (descriptor->empty() || user.empty())
+        return Readers::OwnerOnly();
+    std::vector<BYTE> copy = DescriptorOfACopy(descriptor->data(), user.data());
+    // Told of the copy's list, which is the source's as it stands but for a source that lets everybody in.
+    const bool isOwnerOnly = !copy.empty() && GrantsTheUserAlone(copy.data(), user.data());
+    return {std::make_shared<const FileRightsOfTheSystem>(std::move(copy)), isOwnerOnly};
 }
 
 QString OpenNewFile(QFile& file, const Readers& readers)
@@ -201,8 +229,12 @@ QString OpenNewFile(QFile& file, const Readers& readers)
 
 bool OthersHaveRights(const QString& path)
 {
-    // A private file's list grants the current user alone, whatever right it is.
-    return !ReadersOfFile(path).IsOwnerOnly();
+    // A private file's list grants the current user alone, whatever right it is. One that is missing, or that
+    // cannot be read, may let anybody in.
+    std::optional<std::vector<BYTE>> descriptor = DescriptorOf(path);
+    std::vector<BYTE> user = CurrentUser();
+    return !descriptor || descriptor->empty() || user.empty() ||
+           !GrantsTheUserAlone(descriptor->data(), user.data());
 }
 
 bool KeepToOwner(const QString& path)

@@ -56,6 +56,15 @@ QStringList ReadersOf(const QString& path);
 /// notation for one; elsewhere its mode, as in "rw-r--r--".
 QString RightsOf(const QString& path);
 
+/// The access list that a copy is given, in the system's notation, of a source whose descriptor the notation
+/// `source` describes, "unreadable" standing for one that cannot be read, for the user of the security
+/// identifier `user`. Only Windows has such lists; elsewhere the test fails.
+QString AccessListOfACopy(const QString& source, const QString& user);
+
+/// Whether the program takes a file of the descriptor that the notation `descriptor` describes for the user's
+/// alone, as above.
+bool IsPrivateForTheUser(const QString& descriptor, const QString& user);
+
 /// What RightsOf shows of a private file: on Windows a list that grants the current user alone, protected
 /// from the folder's rights.
 QString RightsOfAPrivateFile();

@@ -74,4 +74,16 @@ QString RightsOfAPrivateFile()
     return "rw-------";
 }
 
+QString AccessListOfACopy(const QString&, const QString&)
+{
+    ADD_FAILURE() << "Only Windows keeps a file's rights as an access list";
+    return {};
+}
+
+bool IsPrivateForTheUser(const QString&, const QString&)
+{
+    ADD_FAILURE() << "Only Windows keeps a file's rights as an access list";
+    return false;
+}
+
 } // namespace duzo

@@ -1,5 +1,6 @@
 #include "support/sandbox/FileRights.h"
 
+#include "platform/system/FileRights_win.h"
 #include "support/sandbox/HostPrograms.h"
 #include "support/sandbox/WhichSystem.h"
 
@@ -12,10 +13,53 @@
 #include <aclapi.h>
 #include <sddl.h>
 
+#include <memory>
 #include <vector>
 
 namespace duzo {
 namespace {
+
+/// Gives back what the system made of a notation, or into one.
+struct LetGo {
+    void operator()(void* made) const { LocalFree(made); }
+};
+template <typename T>
+using Local = std::unique_ptr<T, LetGo>;
+
+/// The descriptor that the notation describes, for as long as it lives; none for "unreadable".
+class DescriptorFrom {
+public:
+    explicit DescriptorFrom(const QString& notation)
+    {
+        // Wine 8 reads "no access control" as an empty list, which lets nobody in rather than everybody.
+        if (notation == "D:NO_ACCESS_CONTROL") {
+            EXPECT_TRUE(InitializeSecurityDescriptor(&mLetsEverybodyIn, SECURITY_DESCRIPTOR_REVISION) &&
+                        SetSecurityDescriptorDacl(&mLetsEverybodyIn, TRUE, nullptr, FALSE));
+            mDescriptor = &mLetsEverybodyIn;
+        } else if (notation != "unreadable") {
+            EXPECT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(
+                notation.toStdWString().c_str(), SDDL_REVISION_1, &mDescriptor, nullptr))
+                << notation.toStdString();
+            mMade.reset(mDescriptor);
+        }
+    }
+    DescriptorFrom(const DescriptorFrom&) = delete;
+    DescriptorFrom& operator=(const DescriptorFrom&) = delete;
+
+    PSECURITY_DESCRIPTOR Get() const { return mDescriptor; }
+
+private:
+    SECURITY_DESCRIPTOR mLetsEverybodyIn{};
+    PSECURITY_DESCRIPTOR mDescriptor = nullptr;
+    Local<void> mMade;
+};
+
+Local<void> SidFrom(const QString& notation)
+{
+    PSID made = nullptr;
+    EXPECT_TRUE(ConvertStringSidToSidW(notation.toStdWString().c_str(), &made)) << notation.toStdString();
+    return Local<void>(made);
+}
 
 /// The security identifier of the user for whom the tests run.
 std::vector<BYTE> CurrentUser()
@@ -166,6 +210,23 @@ QString RightsOfAPrivateFile()
     LocalFree(shown);
     // Protected ("P"), and allowing ("A") every right to a file ("FA") to that user alone.
     return "D:P(A;;FA;;;" + sid + ")";
+}
+
+QString AccessListOfACopy(const QString& source, const QString& user)
+{
+    std::vector<BYTE> copy = DescriptorOfACopy(DescriptorFrom(source).Get(), SidFrom(user).get());
+    if (copy.empty())
+        return "unmade";
+    wchar_t* shown = nullptr;
+    EXPECT_TRUE(ConvertSecurityDescriptorToStringSecurityDescriptorW(
+        copy.data(), SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &shown, nullptr));
+    const Local<wchar_t> freed(shown);
+    return shown ? QString::fromWCharArray(shown) : "unshown";
+}
+
+bool IsPrivateForTheUser(const QString& descriptor, const QString& user)
+{
+    return GrantsTheUserAlone(DescriptorFrom(descriptor).Get(), SidFrom(user).get());
 }
 
 } // namespace duzo
