@@ -48,7 +48,8 @@ Readers ReadersOfFile(const QString& path);
 /// cannot, or nothing when it has.
 [[nodiscard]] QString OpenNewFile(QFile& file, const Readers& readers);
 
-/// Whether anybody but its owner has any right to the file, to read it, change it or run it.
+/// Whether anybody but its owner has any right to the file, to read it, change it or run it. On Windows a
+/// file that inherits an entry from its folder counts as open to others, for the folder's rights may change.
 bool OthersHaveRights(const QString& path);
 
 /// Takes every right to the file from everybody but its owner. False when it cannot.

@@ -102,6 +102,19 @@ bool GrantsEveryRight(const ACE_HEADER& entry, PSID user)
            EqualSid(const_cast<DWORD*>(&allowed.SidStart), user);
 }
 
+/// Whether any entry of the descriptor's list comes from the file's folder.
+bool InheritsAnEntry(PSECURITY_DESCRIPTOR descriptor)
+{
+    const ACL* list = ListOf(descriptor);
+    for (DWORD index = 0; list && index < list->AceCount; ++index) {
+        void* entry = nullptr;
+        if (!GetAce(const_cast<ACL*>(list), index, &entry) ||
+            (static_cast<const ACE_HEADER*>(entry)->AceFlags & INHERITED_ACE))
+            return true;
+    }
+    return false;
+}
+
 /// The list of the current user alone, with every right.
 std::vector<BYTE> OwnerOnlyDescriptor()
 {
@@ -229,11 +242,12 @@ QString OpenNewFile(QFile& file, const Readers& readers)
 
 bool OthersHaveRights(const QString& path)
 {
-    // A private file's list grants the current user alone, whatever right it is. One that is missing, or that
-    // cannot be read, may let anybody in.
+    // A private file's list grants the current user alone, whatever right it is, and is its own: an entry
+    // that it inherits changes with its folder's, which anybody who may change those can open to others. One
+    // that is missing, or that cannot be read, may let anybody in.
     std::optional<std::vector<BYTE>> descriptor = DescriptorOf(path);
     std::vector<BYTE> user = CurrentUser();
-    return !descriptor || descriptor->empty() || user.empty() ||
+    return !descriptor || descriptor->empty() || user.empty() || InheritsAnEntry(descriptor->data()) ||
            !GrantsTheUserAlone(descriptor->data(), user.data());
 }
 
