@@ -28,9 +28,9 @@ Function DeleteWithin
     Push $3
     Push $4
     Push $5
-    ; DELETE and FILE_READ_ATTRIBUTES; FILE_FLAG_OPEN_REPARSE_POINT opens a link itself rather than what it
-    ; leads to, and FILE_FLAG_BACKUP_SEMANTICS opens a folder too.
-    System::Call "kernel32::CreateFileW(w r0, i 0x00010080, i 7, p 0, i 3, i 0x02200000, p 0) p .r1 ?e"
+    ; DELETE, FILE_READ_ATTRIBUTES and FILE_WRITE_ATTRIBUTES; FILE_FLAG_OPEN_REPARSE_POINT opens a link itself
+    ; rather than what it leads to, and FILE_FLAG_BACKUP_SEMANTICS opens a folder too.
+    System::Call "kernel32::CreateFileW(w r0, i 0x00010180, i 7, p 0, i 3, i 0x02200000, p 0) p .r1 ?e"
     Pop $2
     ${If} $1 P= -1
         ${If} $2 = 2
@@ -54,6 +54,17 @@ Function DeleteWithin
             System::Call "kernel32::GetFileInformationByHandle(p r1, p r5) i"
             System::Call "*$5(i .r4)"
             System::Free $5
+            ; A read-only file is deleted too, as by name: its mark is taken off through the handle.
+            IntOp $5 $4 & 0x1
+            ${If} $5 != 0
+                IntOp $5 $4 & 0xFFFFFFFE
+                ${If} $5 = 0
+                    StrCpy $5 0x80
+                ${EndIf}
+                System::Call "*(l 0, l 0, l 0, l 0, i r5, i 0) p .r5"
+                System::Call "kernel32::SetFileInformationByHandle(p r1, i 0, p r5, i 40) i"
+                System::Free $5
+            ${EndIf}
             IntOp $4 $4 & 0x10
             ; FileDispositionInfo: the file goes when its last handle is closed.
             System::Call "kernel32::SetFileInformationByHandle(p r1, i 4, *i 1, i 1) i .r5 ?e"

@@ -28,7 +28,8 @@ Function DesktopShell
     StrCpy $7 0
     StrCpy $8 0
     StrCpy $9 0
-    ; The shell's windows, of which the desktop's is found by its class alone, at the place of the desktop.
+    ; The shell's windows, and among them the desktop's (SWC_DESKTOP) with its dispatch object
+    ; (SWFO_NEEDDISPATCH); its place is given as the desktop's number, CSIDL_DESKTOP, in a variant.
     System::Call "ole32::CoCreateInstance(g '{9BA05972-F6A8-11CF-A442-00A0C90A8F39}', p 0, i 4, g '{85CB6900-4D95-11CF-960C-0080C7F4EE85}', *p .r1) i .r0"
     ${If} $0 = 0
         System::Call "*(&i2 3, &i2 0, &i2 0, &i2 0, i 0, i 0, p 0) p .r2"

@@ -284,6 +284,14 @@ Function ShowFinish
         ${Else}
             SendMessage $mui.FinishPage.Run ${BM_SETCHECK} ${BST_UNCHECKED} 0
             ShowWindow $mui.FinishPage.Run ${SW_HIDE}
+            ; The shortcut's tick takes its place.
+            System::Call "*(i 0, i 0, i 0, i 0) p .r1"
+            System::Call "user32::GetWindowRect(p $mui.FinishPage.Run, p r1) i"
+            System::Call "user32::MapWindowPoints(p 0, p $mui.FinishPage, p r1, i 2) i"
+            System::Call "*$1(i .r2, i .r3)"
+            System::Free $1
+            System::Call "user32::SetWindowPos(p $mui.FinishPage.ShowReadme, p 0, i r2, i r3, i 0, i 0, i 0x15) i"
+            ${NSD_SetFocus} $mui.FinishPage.ShowReadme
             SendMessage $mui.FinishPage.Text ${WM_SETTEXT} 0 \
                 "STR:${NAME} has been installed on your computer.$\r$\n$\r$\nStart it from the Start menu, in the folder ${NAME}. Click Finish to close Setup."
         ${EndIf}
@@ -298,7 +306,7 @@ Function StartProgram
         Pop $0
         ${If} $0 != ""
             MessageBox MB_OK|MB_ICONINFORMATION \
-                "${NAME} could not be started for you: $0.$\n$\nStart it from the Start menu, in the folder ${NAME}."
+                "${NAME} was not started: $0.$\n$\nStart it from the Start menu, in the folder ${NAME}."
         ${EndIf}
     ${Else}
         Exec `"$INSTDIR\${PROGRAM}"`
