@@ -18,6 +18,10 @@
 ; user's own above all, and one for all users in a folder elsewhere, it removes itself, by name. An
 ; uninstaller removes the entry and the shortcuts only where they lead into its own folder, so that an older
 ; copy left behind never takes away those of the installation that replaced it.
+;
+; Nor does it lend its rights: what it deletes by name, it deletes through a handle seen to lie in the folder
+; (delete-within.nsh), and the program that its last page starts is started by the desktop's shell, as the
+; user at the desktop (desktop-start.nsh); where that shell cannot be reached, the page does not offer it.
 
 Unicode true
 Target amd64-unicode
@@ -57,6 +61,8 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"
+!include "delete-within.nsh"
+!include "desktop-start.nsh"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -67,6 +73,7 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "${NAME} is free software: you may share and change it under these terms. Press I Agree to go on."
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${NAME} now"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
 ; The finish page's second tick makes the desktop shortcut.
 !define MUI_FINISHPAGE_SHOWREADME
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "Put a shortcut on the desktop"
@@ -75,6 +82,7 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowFinish
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -264,6 +272,47 @@ Function .onInit
     ${EndIf}
 FunctionEnd
 
+; Run with administrator rights, the installer has the program started by the desktop's shell, which runs as
+; the user at the desktop with that user's own rights, and offers to start it only where that shell answers:
+; else the page says where to find it.
+Function ShowFinish
+    ${If} $elevated == 1
+        Call DesktopShell
+        Pop $0
+        ${If} $0 P<> 0
+            System::Call "$0->2()"
+        ${Else}
+            SendMessage $mui.FinishPage.Run ${BM_SETCHECK} ${BST_UNCHECKED} 0
+            ShowWindow $mui.FinishPage.Run ${SW_HIDE}
+            ; The shortcut's tick takes its place.
+            System::Call "*(i 0, i 0, i 0, i 0) p .r1"
+            System::Call "user32::GetWindowRect(p $mui.FinishPage.Run, p r1) i"
+            System::Call "user32::MapWindowPoints(p 0, p $mui.FinishPage, p r1, i 2) i"
+            System::Call "*$1(i .r2, i .r3)"
+            System::Free $1
+            System::Call "user32::SetWindowPos(p $mui.FinishPage.ShowReadme, p 0, i r2, i r3, i 0, i 0, i 0x15) i"
+            ${NSD_SetFocus} $mui.FinishPage.ShowReadme
+            SendMessage $mui.FinishPage.Text ${WM_SETTEXT} 0 \
+                "STR:${NAME} has been installed on your computer.$\r$\n$\r$\nStart it from the Start menu, in the folder ${NAME}. Click Finish to close Setup."
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+
+Function StartProgram
+    ${If} $elevated == 1
+        Push "$INSTDIR\${PROGRAM}"
+        Push "$INSTDIR"
+        Call StartFromDesktop
+        Pop $0
+        ${If} $0 != ""
+            MessageBox MB_OK|MB_ICONINFORMATION \
+                "${NAME} was not started: $0.$\n$\nStart it from the Start menu, in the folder ${NAME}."
+        ${EndIf}
+    ${Else}
+        Exec `"$INSTDIR\${PROGRAM}"`
+    ${EndIf}
+FunctionEnd
+
 Function MakeDesktopShortcut
     SetOutPath "$INSTDIR"
     CreateShortcut "${DESKTOP_SHORTCUT}" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0
@@ -306,7 +355,8 @@ FunctionEnd
 !insertmacro ShortcutTargetFunction "un."
 
 ; Removes a shortcut that starts a file in this folder; one that leads elsewhere, as to the installation that
-; replaced the one in this folder, stays. UN is "un." in the uninstaller.
+; replaced the one in this folder, stays. UN is "un." in the uninstaller; the installer deletes it through a
+; handle, as the Start menu and the desktop that it removes from are the user's.
 !macro RemoveShortcutInto shortcut folder un
     Push $R8
     Push $R9
@@ -316,7 +366,13 @@ FunctionEnd
     StrLen $R9 "${folder}\"
     StrCpy $R8 $R8 $R9
     ${If} $R8 == "${folder}\"
-        Delete "${shortcut}"
+        !if "${un}" == ""
+            Push "${shortcut}"
+            Call DeleteWithin
+            Pop $R8
+        !else
+            Delete "${shortcut}"
+        !endif
     ${EndIf}
     Pop $R9
     Pop $R8
@@ -335,13 +391,9 @@ Function ReachedDirectly
     ${If} $1 P<> -1
         System::Call "kernel32::GetFinalPathNameByHandleW(p r1, w .r2, i ${NSIS_MAX_STRLEN}, i 0) i"
         System::Call "kernel32::CloseHandle(p r1)"
-        StrCpy $1 $0 2
-        ${If} $1 == "\\"
-            StrCpy $1 $0 "" 2
-            StrCpy $1 "\\?\UNC\$1"
-        ${Else}
-            StrCpy $1 "\\?\$0"
-        ${EndIf}
+        Push $0
+        Call FinalPathForm
+        Pop $1
         ${If} $2 == $1
             StrCpy $3 1
         ${EndIf}
@@ -476,15 +528,18 @@ FunctionEnd
 !macroend
 
 ; The steps of RemoveOurs, each given a name from ours.nsh; $1 keeps the first thing that stopped the removal.
+; Each goes through a handle, as the user could have put a link in the place of a file or folder since the
+; check.
 !macro DeleteOurs name
-    Delete "$earlier\${name}"
+    Push "$earlier\${name}"
+    Call DeleteWithin
+    Pop $0
     ${If} $1 == ""
-    ${AndIf} ${FileExists} "$earlier\${name}"
-        StrCpy $1 "$earlier\${name} could not be deleted"
+        StrCpy $1 $0
     ${EndIf}
 !macroend
 !macro RemoveOurFolder name
-    RMDir "$earlier\${name}"
+    !insertmacro DeleteOurs "${name}"
 !macroend
 
 ; Removes the earlier installation in $earlier without running anything of its own: the files that this
@@ -528,7 +583,9 @@ Function RemoveOurs
     !insertmacro RemoveShortcutInto "${MENU_FOLDER}\${NAME}.lnk" $earlier ""
     !insertmacro RemoveShortcutInto "${MENU_FOLDER}\Shrinker.lnk" $earlier ""
     !insertmacro RemoveShortcutInto "${MENU_FOLDER}\User's guide.lnk" $earlier ""
-    RMDir "${MENU_FOLDER}"
+    Push "${MENU_FOLDER}"
+    Call DeleteWithin
+    Pop $0
     !insertmacro RemoveShortcutInto "${DESKTOP_SHORTCUT}" $earlier ""
     ${If} $5 == $earlier
         DeleteRegKey SHCTX "${UNINSTALL_KEY}"
@@ -564,10 +621,19 @@ Function RemoveEarlier
             /SD IDCANCEL IDRETRY +2
         Abort "The installation in $earlier could not be removed before the upgrade: $1."
     ${Loop}
-    ; Run so, it cannot remove itself.
-    Delete "$earlier\${UNINSTALLER}"
-    ${If} $earlier != $INSTDIR
-        RMDir "$earlier"
+    ${If} $elevated == 1
+    ${AndIf} $earlier != $trusted
+        ${If} $earlier != $INSTDIR
+            Push $earlier
+            Call DeleteWithin
+            Pop $0
+        ${EndIf}
+    ${Else}
+        ; Run so, it cannot remove itself.
+        Delete "$earlier\${UNINSTALLER}"
+        ${If} $earlier != $INSTDIR
+            RMDir "$earlier"
+        ${EndIf}
     ${EndIf}
 FunctionEnd
 
