@@ -1,5 +1,6 @@
 #include "platform/system/network/ServerCertificate.h"
 
+#include <QHostAddress>
 #include <QScopeGuard>
 #include <QStringList>
 
@@ -11,6 +12,42 @@
 #include <wincrypt.h>
 
 namespace duzo {
+namespace {
+
+/// Whether the certificate names this address among its subject's other names, as an address: a name that is
+/// written like one does not count.
+bool NamesAddress(PCCERT_CONTEXT certificate, const QHostAddress& address)
+{
+    QByteArray wanted;
+    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+        const quint32 number = address.toIPv4Address();
+        for (const int shift : {24, 16, 8, 0})
+            wanted.append(static_cast<char>(number >> shift));
+    } else {
+        const Q_IPV6ADDR number = address.toIPv6Address();
+        wanted = QByteArray(reinterpret_cast<const char*>(number.c), sizeof number.c);
+    }
+
+    const CERT_INFO& info = *certificate->pCertInfo;
+    const PCERT_EXTENSION extension =
+        CertFindExtension(szOID_SUBJECT_ALT_NAME2, info.cExtension, info.rgExtension);
+    CERT_ALT_NAME_INFO* names = nullptr;
+    DWORD size = 0;
+    if (!extension ||
+        !CryptDecodeObjectEx(X509_ASN_ENCODING, X509_ALTERNATE_NAME, extension->Value.pbData,
+                             extension->Value.cbData, CRYPT_DECODE_ALLOC_FLAG, nullptr, &names, &size))
+        return false;
+    const auto freeNames = qScopeGuard([&] { LocalFree(names); });
+    for (DWORD index = 0; index < names->cAltEntry; ++index) {
+        const CERT_ALT_NAME_ENTRY& name = names->rgAltEntry[index];
+        if (name.dwAltNameChoice == CERT_ALT_NAME_IP_ADDRESS &&
+            QByteArrayView(name.IPAddress.pbData, name.IPAddress.cbData) == wanted)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 // Schannel checks the certificate itself where Windows makes that check, but Wine's takes any certificate; so
 // the chain that the server has shown is checked here too, by the system's own rules for a server of TLS.
@@ -45,13 +82,23 @@ bool ServerCertificateVerifies(CURL* handle, const QUrl& url)
                                  &chain))
         return false;
     const auto freeChain = qScopeGuard([&] { CertFreeCertificateChain(chain); });
+    // Not every system's check of the chain refuses each fault that the chain shows: Wine's passes one that
+    // leads to no root at all. Only a certificate that outlasts its issuer is no fault, as the system holds.
+    if (chain->TrustStatus.dwErrorStatus & ~CERT_TRUST_IS_NOT_TIME_NESTED)
+        return false;
 
+    // The system's check compares the host with the names that the certificate holds, and not every one
+    // compares an address with the addresses it holds: Wine's refuses those and takes an address written as a
+    // name. So an address is compared here, and the system checks the rest.
+    const QHostAddress address(url.host());
+    if (!address.isNull() && !NamesAddress(certificate, address))
+        return false;
     // The name as the certificate holds it: an international one in its ASCII form.
     std::wstring name = url.host(QUrl::FullyEncoded).toStdWString();
     SSL_EXTRA_CERT_CHAIN_POLICY_PARA server{};
     server.cbSize = sizeof server;
     server.dwAuthType = AUTHTYPE_SERVER;
-    server.pwszServerName = name.data();
+    server.pwszServerName = address.isNull() ? name.data() : nullptr;
     CERT_CHAIN_POLICY_PARA policy{};
     policy.cbSize = sizeof policy;
     policy.pvExtraPolicyPara = &server;

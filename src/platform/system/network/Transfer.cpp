@@ -2,8 +2,13 @@
 
 #include "platform/system/network/ConnectionCut.h"
 #include "platform/system/network/ServerCertificate.h"
+#include "platform/system/network/TrustedRoots.h"
+
+#include <QFile>
 
 namespace duzo {
+
+Seam<QString()> TrustedRootsFile([] { return QString(); });
 
 Transfer::Transfer(const QUrl& url, const char* protocols, const TimeLimits& limits)
     : mLongestSilence(limits.silence), mUrl(url), mHandle(curl_easy_init(), curl_easy_cleanup)
@@ -18,6 +23,11 @@ Transfer::Transfer(const QUrl& url, const char* protocols, const TimeLimits& lim
     Set(CURLOPT_PROTOCOLS_STR, protocols);
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (const QString roots = TrustedRootsFile(); !roots.isEmpty()) {
+        Set(CURLOPT_CAINFO, QFile::encodeName(roots).constData());
+        // Else the folder of the system's roots would be trusted as well.
+        Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    }
     Set(CURLOPT_PREREQFUNCTION, &Transfer::VerifyServer);
     Set(CURLOPT_PREREQDATA, this);
     if (IsLoopback(url))
