@@ -184,7 +184,13 @@ private:
     std::optional<HostProgram> mServer;
 };
 
-constexpr auto kRefused = "Connection failed: The server's certificate could not be verified.";
+/// The message of a certificate refused for this reason.
+QString Refused(const char* reason)
+{
+    return QString("Connection failed: The server's certificate could not be verified") + reason;
+}
+
+const char* const kUntrusted = ": it does not come from an authority that this computer trusts.";
 
 TEST_F(WebClient, ACertificateThatDoesNotVerifyIsRefused)
 {
@@ -198,7 +204,7 @@ TEST_F(WebClient, ACertificateThatDoesNotVerifyIsRefused)
 
     client.Login("sam", StandInServer::kPassword, impostor.Address(), kLiveDatabase, "");
 
-    EXPECT_EQ(client.LastError(), kRefused);
+    EXPECT_EQ(client.LastError(), Refused(kUntrusted));
     EXPECT_THAT(impostor.Log().toStdString(), AllOf(HasSubstr("ACCEPT"), Not(HasSubstr("HTTP/"))));
 }
 
@@ -208,28 +214,31 @@ TEST_F(WebClient, OnlyACurrentCertificateForTheServersAddressFromATrustedRootIsA
     Authority authority(Path("trusted"));
     const TrustedRoot trusted(authority.Root());
     Authority impostor(Path("impostor"));
+    const char* const kAnotherServer = ": it is made out to another server.";
     const struct {
         const char* what;
         Authority& issuer;
         QString name;
         QString extensions;
         QStringList validity;
-        bool accepted;
+        const char* refusedFor; ///< empty where the certificate is taken
     } certificates[] = {
         {"for the address", authority, "127.0.0.1", "subjectAltName=IP:127.0.0.1,DNS:localhost", kCurrent,
-         true},
+         ""},
         {"for another name", authority, "elsewhere.example", "subjectAltName=DNS:elsewhere.example", kCurrent,
-         false},
-        {"for another address", authority, "127.0.0.2", "subjectAltName=IP:127.0.0.2", kCurrent, false},
+         kAnotherServer},
+        {"for another address", authority, "127.0.0.2", "subjectAltName=IP:127.0.0.2", kCurrent,
+         kAnotherServer},
         {"for the address written as a name", authority, "127.0.0.1", "subjectAltName=DNS:127.0.0.1",
-         kCurrent, false},
-        {"expired", authority, "127.0.0.1", "subjectAltName=IP:127.0.0.1", kExpired, false},
+         kCurrent, kAnotherServer},
+        {"expired", authority, "127.0.0.1", "subjectAltName=IP:127.0.0.1", kExpired,
+         ": it has expired, or is not valid yet."},
         {"for clients alone", authority, "127.0.0.1",
-         "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=clientAuth", kCurrent, false},
+         "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=clientAuth", kCurrent, "."},
         {"from an authority of the trusted one's name", impostor, "127.0.0.1", "subjectAltName=IP:127.0.0.1",
-         kCurrent, false},
+         kCurrent, kUntrusted},
     };
-    for (const auto& [what, issuer, name, extensions, validity, accepted] : certificates) {
+    for (const auto& [what, issuer, name, extensions, validity, refusedFor] : certificates) {
         SCOPED_TRACE(what);
         const TlsServer server(issuer.Issue(name, extensions, validity), issuer.Key());
 
@@ -237,11 +246,11 @@ TEST_F(WebClient, OnlyACurrentCertificateForTheServersAddressFromATrustedRootIsA
 
         // The server answers nothing, so a request that it was sent goes unanswered.
         const std::string log = server.Log().toStdString();
-        if (accepted) {
+        if (!*refusedFor) {
             EXPECT_EQ(client.LastError(), "Connection failed: The server did not answer in time.");
             EXPECT_THAT(log, HasSubstr("POST /Sessions.asmx/Log_In HTTP/"));
         } else {
-            EXPECT_EQ(client.LastError(), kRefused);
+            EXPECT_EQ(client.LastError(), Refused(refusedFor));
             EXPECT_THAT(log, AllOf(HasSubstr("ACCEPT"), Not(HasSubstr("HTTP/"))));
         }
     }
