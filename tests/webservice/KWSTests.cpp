@@ -5,6 +5,7 @@
 #include "platform/system/Programs.h"
 #include "support/sandbox/HostPrograms.h"
 #include "support/sandbox/Sandbox.h"
+#include "support/sandbox/TrustedRoots.h"
 
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -92,20 +93,70 @@ TEST_F(WebClient, EveryFaultOfTheServerIsAClearFailure)
     }
 }
 
-/// A TLS server of the machine's own on the loopback, with a certificate that it made for itself, which
-/// writes down whatever it is sent.
-class Impostor {
+/// Runs the machine's openssl, and fails the test where it fails.
+void Openssl(const QStringList& arguments)
+{
+    const ProgramResult run = RunHostProgram("openssl", arguments, std::chrono::seconds(60));
+    EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << ": " << run.errors.toStdString();
+}
+
+/// An authority of the test's own, which issues certificates for one key of a server. Each has the same name.
+class Authority {
 public:
-    explicit Impostor(const QString& folder)
+    explicit Authority(const QString& folder) : mFolder(folder)
     {
-        const QString key = folder + "/impostor.key";
-        const QString certificate = folder + "/impostor.pem";
-        const ProgramResult made =
-            RunHostProgram("openssl",
-                           {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out",
-                            certificate, "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
-                           std::chrono::seconds(60));
-        EXPECT_EQ(made.exitCode, 0) << made.errors.toStdString();
+        EnsureFolder(mFolder);
+        Openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", mFolder + "/root.key", "-out",
+                 Root(), "-days", "2", "-subj", "/CN=Test Root", "-addext",
+                 "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
+        Openssl({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", Key(), "-out", mFolder + "/server.csr",
+                 "-subj", "/CN=server"});
+        // What openssl's own authority needs to sign with dates of its choosing.
+        const QString host = PathForHost(mFolder);
+        WriteFileSafely(mFolder + "/index.txt", "");
+        WriteFileSafely(mFolder + "/serial", "01\n");
+        WriteFileSafely(mFolder + "/authority.cnf", QString("[ca]\ndefault_ca = test\n"
+                                                            "[test]\ndatabase = %1/index.txt\n"
+                                                            "new_certs_dir = %1\nserial = %1/serial\n"
+                                                            "default_md = sha256\npolicy = any\n"
+                                                            "unique_subject = no\n"
+                                                            "[any]\ncommonName = supplied\n")
+                                                        .arg(host)
+                                                        .toUtf8());
+    }
+
+    QString Root() const { return mFolder + "/root.pem"; }
+    QString Key() const { return mFolder + "/server.key"; }
+
+    /// A certificate for the server's key, made out to `name` with these extensions, one a line, and valid
+    /// as `validity` says in openssl's arguments.
+    QString Issue(const QString& name, const QString& extensions, const QStringList& validity)
+    {
+        const QString serial = QString::number(++mIssued);
+        const QString certificate = mFolder + "/server" + serial + ".pem";
+        WriteFileSafely(mFolder + "/server" + serial + ".ext", extensions.toUtf8());
+        Openssl(QStringList{"ca", "-batch", "-notext", "-config", mFolder + "/authority.cnf", "-cert", Root(),
+                            "-keyfile", mFolder + "/root.key", "-in", mFolder + "/server.csr", "-subj",
+                            "/CN=" + name, "-extfile", mFolder + "/server" + serial + ".ext", "-out",
+                            certificate} +
+                validity);
+        return certificate;
+    }
+
+private:
+    QString mFolder;
+    int mIssued = 0;
+};
+
+const QStringList kCurrent{"-days", "2"};
+const QStringList kExpired{"-startdate", "20200101000000Z", "-enddate", "20200201000000Z"};
+
+/// A TLS server of the machine's own on the loopback, which shows this certificate and writes down whatever
+/// it is sent, and answers nothing.
+class TlsServer {
+public:
+    TlsServer(const QString& certificate, const QString& key)
+    {
         // Another program may take the free port first.
         for (int attempt = 0; attempt < 3 && !mServer; ++attempt) {
             QTcpServer free;
@@ -133,14 +184,76 @@ private:
     std::optional<HostProgram> mServer;
 };
 
+/// The message of a certificate refused for this reason.
+QString Refused(const char* reason)
+{
+    return QString("Connection failed: The server's certificate could not be verified") + reason;
+}
+
+const char* const kUntrusted = ": it does not come from an authority that this computer trusts.";
+
 TEST_F(WebClient, ACertificateThatDoesNotVerifyIsRefused)
 {
-    const Impostor impostor(Path());
+    Authority untrusted(Path("untrusted"));
+    // A root that was trusted for a while is trusted no longer.
+    {
+        const TrustedRoot once(untrusted.Root());
+    }
+    const TlsServer impostor(untrusted.Issue("127.0.0.1", "subjectAltName=IP:127.0.0.1", kCurrent),
+                             untrusted.Key());
 
     client.Login("sam", StandInServer::kPassword, impostor.Address(), kLiveDatabase, "");
 
-    EXPECT_EQ(client.LastError(), "Connection failed: The server's certificate could not be verified.");
+    EXPECT_EQ(client.LastError(), Refused(kUntrusted));
     EXPECT_THAT(impostor.Log().toStdString(), AllOf(HasSubstr("ACCEPT"), Not(HasSubstr("HTTP/"))));
+}
+
+TEST_F(WebClient, OnlyACurrentCertificateForTheServersAddressFromATrustedRootIsAccepted)
+{
+    const ShortWaits shortWaits;
+    Authority authority(Path("trusted"));
+    const TrustedRoot trusted(authority.Root());
+    Authority impostor(Path("impostor"));
+    const char* const kAnotherServer = ": it is made out to another server.";
+    const struct {
+        const char* what;
+        Authority& issuer;
+        QString name;
+        QString extensions;
+        QStringList validity;
+        const char* refusedFor; ///< empty where the certificate is taken
+    } certificates[] = {
+        {"for the address", authority, "127.0.0.1", "subjectAltName=IP:127.0.0.1,DNS:localhost", kCurrent,
+         ""},
+        {"for another name", authority, "elsewhere.example", "subjectAltName=DNS:elsewhere.example", kCurrent,
+         kAnotherServer},
+        {"for another address", authority, "127.0.0.2", "subjectAltName=IP:127.0.0.2", kCurrent,
+         kAnotherServer},
+        {"for the address written as a name", authority, "127.0.0.1", "subjectAltName=DNS:127.0.0.1",
+         kCurrent, kAnotherServer},
+        {"expired", authority, "127.0.0.1", "subjectAltName=IP:127.0.0.1", kExpired,
+         ": it has expired, or is not valid yet."},
+        {"for clients alone", authority, "127.0.0.1",
+         "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=clientAuth", kCurrent, "."},
+        {"from an authority of the trusted one's name", impostor, "127.0.0.1", "subjectAltName=IP:127.0.0.1",
+         kCurrent, kUntrusted},
+    };
+    for (const auto& [what, issuer, name, extensions, validity, refusedFor] : certificates) {
+        SCOPED_TRACE(what);
+        const TlsServer server(issuer.Issue(name, extensions, validity), issuer.Key());
+
+        client.Login("sam", StandInServer::kPassword, server.Address(), kLiveDatabase, "");
+
+        // The server answers nothing, so a request that it was sent goes unanswered.
+        const std::string log = server.Log().toStdString();
+        if (!*refusedFor) {
+            EXPECT_EQ(client.LastError(), "Connection failed: The server did not answer in time.");
+            EXPECT_THAT(log, HasSubstr("POST /Sessions.asmx/Log_In HTTP/"));
+        } else {
+            EXPECT_EQ(client.LastError(), Refused(refusedFor));
+            EXPECT_THAT(log, AllOf(HasSubstr("ACCEPT"), Not(HasSubstr("HTTP/"))));
+        }
+    }
 }
 
 TEST_F(WebClient, ALargeFileArrivesIntact)

@@ -10,6 +10,9 @@ namespace duzo {
 ProgramResult RunHostProgram(const QString& program, const QStringList& arguments,
                              std::chrono::milliseconds limit);
 
+/// A file's path as the machine's own programs know it, for a path that they read inside a file.
+QString PathForHost(const QString& path);
+
 /// One of the machine's own programs, started as RunHostProgram starts one, that runs on its own, with its
 /// input open and empty, until this ends it, or for ten minutes at most.
 class HostProgram {

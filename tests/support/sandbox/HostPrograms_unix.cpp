@@ -12,6 +12,11 @@ ProgramResult RunHostProgram(const QString& program, const QStringList& argument
     return RunProgram(program, arguments, limit);
 }
 
+QString PathForHost(const QString& path)
+{
+    return path;
+}
+
 struct HostProgram::Running {
     QProcess process;
     QByteArray output;

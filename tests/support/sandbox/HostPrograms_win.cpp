@@ -114,6 +114,14 @@ ProgramResult RunHostProgram(const QString& program, const QStringList& argument
     return {exitCode, Contents(folder, "output"), Contents(folder, "errors")};
 }
 
+QString PathForHost(const QString& path)
+{
+    const QString host = PathOnWineHost(path);
+    if (host.isEmpty())
+        throw Failure("The path " + path + " has no place on the host: the tests run only under Wine.");
+    return host;
+}
+
 // The program runs in a session of its own, whose first process writes its number down, so that the whole
 // of it can be ended: the program, and what keeps its input open.
 struct HostProgram::Running {

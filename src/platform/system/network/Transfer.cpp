@@ -1,9 +1,31 @@
 #include "platform/system/network/Transfer.h"
 
 #include "platform/system/network/ConnectionCut.h"
-#include "platform/system/network/ServerCertificate.h"
+#include "platform/system/network/TrustedRoots.h"
+
+#include <QFile>
 
 namespace duzo {
+namespace {
+
+Failure CertificateRefused(CertificateFault fault)
+{
+    const QString refused = "The server's certificate could not be verified";
+    switch (fault) {
+    case CertificateFault::Untrusted:
+        return Failure(refused + ": it does not come from an authority that this computer trusts.");
+    case CertificateFault::OtherServer:
+        return Failure(refused + ": it is made out to another server.");
+    case CertificateFault::OutOfDate:
+        return Failure(refused + ": it has expired, or is not valid yet.");
+    default:
+        return Failure(refused + '.');
+    }
+}
+
+} // namespace
+
+Seam<QString()> TrustedRootsFile([] { return QString(); });
 
 Transfer::Transfer(const QUrl& url, const char* protocols, const TimeLimits& limits)
     : mLongestSilence(limits.silence), mUrl(url), mHandle(curl_easy_init(), curl_easy_cleanup)
@@ -18,6 +40,11 @@ Transfer::Transfer(const QUrl& url, const char* protocols, const TimeLimits& lim
     Set(CURLOPT_PROTOCOLS_STR, protocols);
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (const QString roots = TrustedRootsFile(); !roots.isEmpty()) {
+        Set(CURLOPT_CAINFO, QFile::encodeName(roots).constData());
+        // Else the folder of the system's roots would be trusted as well.
+        Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    }
     Set(CURLOPT_PREREQFUNCTION, &Transfer::VerifyServer);
     Set(CURLOPT_PREREQDATA, this);
     if (IsLoopback(url))
@@ -64,16 +91,14 @@ int Transfer::WatchForSilence(void* self, curl_off_t, curl_off_t received, curl_
 int Transfer::VerifyServer(void* self, char*, char*, int, int)
 {
     auto& transfer = *static_cast<Transfer*>(self);
-    if (ServerCertificateVerifies(transfer.mHandle.get(), transfer.mUrl))
-        return CURL_PREREQFUNC_OK;
-    transfer.mCertificateRefused = true;
-    return CURL_PREREQFUNC_ABORT;
+    transfer.mCertificateFault = ServerCertificateFault(transfer.mHandle.get(), transfer.mUrl);
+    return transfer.mCertificateFault == CertificateFault::None ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
 }
 
 void Transfer::Check(CURLcode result) const
 {
-    if (result != CURLE_OK && mCertificateRefused)
-        throw Failure("The server's certificate could not be verified.");
+    if (result != CURLE_OK && mCertificateFault != CertificateFault::None)
+        throw CertificateRefused(mCertificateFault);
     switch (result) {
     case CURLE_OK:
         return;
@@ -89,7 +114,7 @@ void Transfer::Check(CURLcode result) const
     case CURLE_RECV_ERROR:
         throw ConnectionCut("The server closed the connection before its reply was complete.");
     case CURLE_PEER_FAILED_VERIFICATION:
-        throw Failure("The server's certificate could not be verified.");
+        throw CertificateRefused(HandshakeCertificateFault(mHandle.get()));
     case CURLE_WRITE_ERROR:
         throw ConnectionCut("The server's reply is too large.");
     default:

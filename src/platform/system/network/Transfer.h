@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/network/ServerCertificate.h"
 #include "platform/system/network/TimeLimits.h"
 
 #include <QString>
@@ -47,7 +48,7 @@ private:
     Clock::time_point mLastMovement;
     curl_off_t mBytesMoved = 0;
     QUrl mUrl;
-    bool mCertificateRefused = false;
+    CertificateFault mCertificateFault = CertificateFault::None;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> mHandle;
 };
 
