@@ -207,8 +207,11 @@ Readers ReadersOfFile(const QString& path)
     if (descriptor->empty() || user.empty())
         return Readers::OwnerOnly();
     std::vector<BYTE> copy = DescriptorOfACopy(descriptor->data(), user.data());
+    // A list that cannot be carried over, such as one too long for a new one, is as one that cannot be read.
+    if (copy.empty())
+        return Readers::OwnerOnly();
     // Told of the copy's list, which is the source's as it stands but for a source that lets everybody in.
-    const bool isOwnerOnly = !copy.empty() && GrantsTheUserAlone(copy.data(), user.data());
+    const bool isOwnerOnly = GrantsTheUserAlone(copy.data(), user.data());
     return {std::make_shared<const FileRightsOfTheSystem>(std::move(copy)), isOwnerOnly};
 }
 
