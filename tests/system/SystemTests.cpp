@@ -214,6 +214,17 @@ TEST_F(System, AProgramGetsItsArgumentsAsTheyAreAndIsStoppedWhenItHangs)
     EXPECT_THROW(RunProgram(program, {"--wait"}, 50ms), Failure);
 }
 
+TEST_F(System, AProgramIsGivenUpOnlyWhenItSaysNothingForTooLong)
+{
+    const QString program = QCoreApplication::applicationDirPath() + '/' + ProgramFileName("ShowArguments");
+    // Two seconds in all, a fifth of a second between its lines.
+    const QStringList lines{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const QString output =
+        QString::fromUtf8(RunProgram(program, QStringList{"--slowly"} + lines, 1s).output).remove(u'\r');
+    EXPECT_EQ(output, lines.join('\n') + '\n');
+    EXPECT_THROW(RunProgram(program, {"--slowly", "1"}, 50ms), Failure);
+}
+
 TEST_F(System, TheOlderProgramsFolderIsWhereThatProgramKeptIt)
 {
     EXPECT_EQ(OlderProgramFolder(), Path("KestrosFSE"));

@@ -31,8 +31,9 @@ struct ProgramResult {
     QByteArray errors;
 };
 
-/// Runs a program to its end. Throws when it cannot be started, crashes or outlasts the time limit.
+/// Runs a program to its end. Throws when it cannot be started, crashes or says nothing for longer than
+/// `silence`: one that is still writing is not given up, however long it takes.
 ProgramResult RunProgram(const QString& program, const QStringList& arguments,
-                         std::chrono::milliseconds limit);
+                         std::chrono::milliseconds silence);
 
 } // namespace duzo
