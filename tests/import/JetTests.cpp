@@ -243,7 +243,8 @@ TEST_F(JetFiles, AFileThatThe64BitEngineRefusesIsReadThroughThe32BitReaderAndARe
 using JetDrivers = ProgramTest;
 
 // Most 64-bit Windows have the Jet driver for 32-bit programs alone, which the program reaches through a
-// 32-bit reader of its own; some have the Access Database Engine for 64-bit ones too, which it uses itself.
+// 32-bit reader of its own; some have the Access Database Engine for 64-bit ones too, which it uses itself,
+// and where that refuses the file, the reader.
 TEST_F(JetDrivers, EitherDriverReadsTheFileWholeAndWithNeitherTheConversionSaysSoAndChangesNothing)
 {
     if (!OnWindows())
@@ -261,6 +262,7 @@ TEST_F(JetDrivers, EitherDriverReadsTheFileWholeAndWithNeitherTheConversionSaysS
     const QString notOurs = ShownPath(oldFile) + " is not a Kestro's One database";
     for (const auto& [drivers, said] : {std::pair{AccessDrivers::Only32Bit, notOurs},
                                         {AccessDrivers::Engine64Bit, notOurs},
+                                        {AccessDrivers::RefusingEngine, notOurs},
                                         {AccessDrivers::None, QString("No Access driver is installed")}}) {
         const MachineWithAccessDrivers machine(drivers);
         if (drivers != AccessDrivers::None) {
