@@ -3,12 +3,11 @@
 #include "platform/sql/JetOdbc_win.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Paths.h"
+#include "platform/system/Programs.h"
 #include "platform/values/Failure.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <windows.h>
@@ -94,16 +93,11 @@ private:
 class ReaderProgram final : public Road {
 public:
     /// Throws NoDriver when the program finds no driver, or cannot run on this system.
-    ReaderProgram(const QString& path, std::chrono::milliseconds silence) : mSilence(silence)
+    ReaderProgram(const QString& path, std::chrono::milliseconds silence)
+        : mProgram(Program(), {QString::number(Seconds(silence)), path}), mSilence(silence)
     {
-        const QString program = QDir(InstallFolder()).filePath(kReaderProgram);
-        if (!QFileInfo(program).isFile())
-            throw Failure(QString("The program %1 is missing. Installing Kestro's Duzo again brings it back.")
-                              .arg(ShownPath(program)));
-        mProcess.setStandardErrorFile(QProcess::nullDevice());
-        mProcess.start(program, {QString::number(Seconds(silence)), path});
         // A Windows without its 32-bit half cannot start it; it has no 32-bit driver either.
-        if (!mProcess.waitForStarted())
+        if (!mProgram.HasStarted())
             throw jetodbc::NoDriver();
 
         for (jetodbc::Message message = Next(silence + kStartLimit); message.tag != "R";
@@ -121,27 +115,13 @@ public:
         }
     }
 
-    ~ReaderProgram() override
-    {
-        mProcess.closeWriteChannel();
-        if (!mProcess.waitForFinished(5000)) {
-            mProcess.kill();
-            mProcess.waitForFinished();
-        }
-    }
-
-    ReaderProgram(const ReaderProgram&) = delete;
-    ReaderProgram& operator=(const ReaderProgram&) = delete;
-
     const std::vector<jetodbc::Table>& Tables() const override { return mTables; }
 
     std::int64_t ReadRows(const std::wstring& table,
                           const std::function<void(const std::vector<std::wstring>&)>& take) override
     {
         const std::string asked = jetodbc::Line("rows", {table});
-        if (mProcess.write(asked.data(), static_cast<qint64>(asked.size())) !=
-            static_cast<qint64>(asked.size()))
-            throw Failure("The reader of Jet files cannot be asked: " + mProcess.errorString());
+        mProgram.Write(QByteArray(asked.data(), static_cast<qsizetype>(asked.size())));
         for (;;) {
             const jetodbc::Message message = Next(mSilence);
             if (message.tag == "V")
@@ -156,6 +136,15 @@ public:
     }
 
 private:
+    static QString Program()
+    {
+        const QString program = QDir(InstallFolder()).filePath(kReaderProgram);
+        if (!QFileInfo(program).isFile())
+            throw Failure(QString("The program %1 is missing. Installing Kestro's Duzo again brings it back.")
+                              .arg(ShownPath(program)));
+        return program;
+    }
+
     [[noreturn]] static void Garbled()
     {
         throw Failure("The reader of Jet files said something unexpected.");
@@ -181,18 +170,7 @@ private:
     /// The next message, which must come within `silence`.
     jetodbc::Message Next(std::chrono::milliseconds silence)
     {
-        const QDeadlineTimer deadline(silence);
-        while (!mProcess.canReadLine()) {
-            if (mProcess.state() == QProcess::NotRunning)
-                throw Failure("The reader of Jet files stopped unexpectedly.");
-            if (deadline.hasExpired()) {
-                mProcess.kill();
-                throw Failure("The reader of Jet files did not finish in time.");
-            }
-            mProcess.waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
-        }
-        QByteArray line = mProcess.readLine();
-        line.chop(1);
+        const QByteArray line = mProgram.ReadLine(silence);
         try {
             return jetodbc::ReadLine(
                 std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
@@ -201,7 +179,7 @@ private:
         }
     }
 
-    QProcess mProcess;
+    RunningProgram mProgram;
     std::chrono::milliseconds mSilence;
     std::vector<jetodbc::Table> mTables;
 };

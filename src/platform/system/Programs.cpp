@@ -4,6 +4,7 @@
 #include "platform/values/Failure.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace duzo {
@@ -16,6 +17,50 @@ Seam<bool(const QString&, const QStringList&)> StartProgram([](const QString& pr
 bool StartSiblingProgram(const QString& name)
 {
     return StartProgram(FindFileIgnoringCase(InstallFolder(), ProgramFileName(name)), {});
+}
+
+RunningProgram::RunningProgram(const QString& program, const QStringList& arguments)
+    : mProcess(std::make_unique<QProcess>())
+{
+    mProcess->setStandardErrorFile(QProcess::nullDevice());
+    mProcess->start(program, arguments);
+    mHasStarted = mProcess->waitForStarted();
+}
+
+RunningProgram::~RunningProgram()
+{
+    if (!mHasStarted)
+        return;
+    mProcess->closeWriteChannel();
+    if (!mProcess->waitForFinished(5000)) {
+        mProcess->kill();
+        mProcess->waitForFinished();
+    }
+}
+
+void RunningProgram::Write(const QByteArray& bytes)
+{
+    if (mProcess->write(bytes) != bytes.size())
+        throw Failure(QString("The program %1 cannot be given its input: %2")
+                          .arg(QFileInfo(mProcess->program()).fileName(), mProcess->errorString()));
+}
+
+QByteArray RunningProgram::ReadLine(std::chrono::milliseconds silence)
+{
+    const QString name = QFileInfo(mProcess->program()).fileName();
+    const QDeadlineTimer deadline(silence);
+    while (!mProcess->canReadLine()) {
+        if (mProcess->state() == QProcess::NotRunning)
+            throw Failure(QString("The program %1 stopped unexpectedly.").arg(name));
+        if (deadline.hasExpired()) {
+            mProcess->kill();
+            throw Failure(QString("The program %1 did not finish in time.").arg(name));
+        }
+        mProcess->waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
+    }
+    QByteArray line = mProcess->readLine();
+    line.chop(1);
+    return line;
 }
 
 ProgramResult RunProgram(const QString& program, const QStringList& arguments,
