@@ -7,6 +7,7 @@
 #include "maintenance/modBackups.h"
 #include "platform/sql/DatabaseFiles.h"
 #include "platform/sql/DatabaseLock.h"
+#include "platform/sql/JetReader.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Paths.h"
 #include "platform/values/Formats.h"
@@ -16,8 +17,12 @@
 #include "support/sandbox/Links.h"
 #include "support/sandbox/WhichSystem.h"
 
+#include <QThread>
+
 namespace duzo::importing {
 namespace {
+
+using namespace std::chrono_literals;
 
 using CarryingOver = SandboxTest;
 
@@ -167,10 +172,79 @@ TEST_F(JetFiles, MomentsKeepTheirTimesOfDayAndTextsComeWhole)
     EXPECT_EQ(ReadPayments(file), kPaymentsRead);
 }
 
+// A moment is shown to the second, the nearest one: a moment that rounds up may begin another day, month and
+// year.
+TEST_F(JetFiles, MomentsAreRoundedToTheNearestSecond)
+{
+    WriteTinyJetFile(Path("old.mdb"), {{"Payments",
+                                        {{1, "down", "2004-03-25 10:20:30.400"},
+                                         {2, "up", "2004-03-25 10:20:30.600"},
+                                         {3, "a day", "2004-03-25 23:59:59.600"},
+                                         {4, "a month", "2004-02-29 23:59:59.700"},
+                                         {5, "a year", "2004-12-31 23:59:59.999"},
+                                         {6, "a time alone", "1899-12-30 09:29:59.800"}}}});
+    EXPECT_THAT(ReadPayments(Path("old.mdb")),
+                ElementsAre("1|down|2004-03-25 10:20:30", "2|up|2004-03-25 10:20:31",
+                            "3|a day|2004-03-26 00:00:00", "4|a month|2004-03-01 00:00:00",
+                            "5|a year|2005-01-01 00:00:00", "6|a time alone|1899-12-30 09:30:00"));
+}
+
+// A large table that is read slowly: while its rows wait for the one who takes them, the reader is not
+// silent, and it is not given up.
+TEST_F(JetFiles, AReaderThatGoesOnGivingRowsIsNotGivenUpHoweverLongTheTableTakes)
+{
+    constexpr int kRows = 1500;
+    std::vector<TinyRow> rows;
+    for (int id = 1; id <= kRows; ++id)
+        rows.push_back({id, QString(250, u'x')});
+    WriteTinyJetFile(Path("old.mdb"), {{"Diary", rows}});
+    // Some 5 s in all.
+    const JetReader reader(Path("old.mdb"), 2s);
+    int read = 0;
+    reader.ReadRows("Diary", [&](const QStringList& fields) {
+        EXPECT_EQ(fields.value(0), QString::number(++read));
+        QThread::msleep(3);
+    });
+    EXPECT_EQ(read, kRows);
+}
+
+// The engine's versions from 2013 on refuse Jet 3's files, which the Jet driver reads.
+TEST_F(JetFiles, AFileThatThe64BitEngineRefusesIsReadThroughThe32BitReaderAndARefusalSaysWhatEachSaid)
+{
+    if (!OnWindows())
+        GTEST_SKIP() << "Linux reads Jet files through mdbtools' programs alone, and has no Access driver to "
+                        "refuse them";
+    WriteTinyJetFile(Path("old.mdb"), {{"Payments", kPayments}});
+    // A Jet file that no driver can read: its list of tables is missing.
+    WriteFileSafely(Path("cut.mdb"), ReadFile(Path("old.mdb")).left(2 * 4096));
+    const QString engineSays = "Cannot open a database created with a previous version of your application.";
+    const auto refusal = [](const QString& path) {
+        try {
+            ReadPayments(path);
+        } catch (const Refusal& refusal) {
+            return refusal.Description();
+        }
+        return QString("nothing");
+    };
+    {
+        const MachineWithAccessDrivers machine(AccessDrivers::RefusingEngine);
+        EXPECT_EQ(ReadPayments(Path("old.mdb")), kPaymentsRead);
+        const QString said = refusal(Path("cut.mdb"));
+        EXPECT_THAT(said, Says("The 64-bit one says: The Jet file cannot be read through the ODBC driver "
+                               "\"Microsoft Access Driver (*.mdb, *.accdb)\": [Access Database Engine] " +
+                               engineSays + "\nThe 32-bit one says: "));
+    }
+    const MachineWithAccessDrivers machine(AccessDrivers::RefusingEngineAlone);
+    const QString said = refusal(Path("old.mdb"));
+    EXPECT_THAT(said, Says(engineSays));
+    EXPECT_THAT(said, testing::Not(Says("32-bit")));
+}
+
 using JetDrivers = ProgramTest;
 
 // Most 64-bit Windows have the Jet driver for 32-bit programs alone, which the program reaches through a
-// 32-bit reader of its own; some have the Access Database Engine for 64-bit ones too, which it uses itself.
+// 32-bit reader of its own; some have the Access Database Engine for 64-bit ones too, which it uses itself,
+// and where that refuses the file, the reader.
 TEST_F(JetDrivers, EitherDriverReadsTheFileWholeAndWithNeitherTheConversionSaysSoAndChangesNothing)
 {
     if (!OnWindows())
@@ -188,6 +262,7 @@ TEST_F(JetDrivers, EitherDriverReadsTheFileWholeAndWithNeitherTheConversionSaysS
     const QString notOurs = ShownPath(oldFile) + " is not a Kestro's One database";
     for (const auto& [drivers, said] : {std::pair{AccessDrivers::Only32Bit, notOurs},
                                         {AccessDrivers::Engine64Bit, notOurs},
+                                        {AccessDrivers::RefusingEngine, notOurs},
                                         {AccessDrivers::None, QString("No Access driver is installed")}}) {
         const MachineWithAccessDrivers machine(drivers);
         if (drivers != AccessDrivers::None) {

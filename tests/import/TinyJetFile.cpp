@@ -33,7 +33,8 @@ Cell Moment(const QString& text)
 {
     if (text.isEmpty())
         return {};
-    const QDateTime moment = QDateTime::fromString(text, "yyyy-MM-dd HH:mm:ss");
+    const QDateTime moment =
+        QDateTime::fromString(text, text.contains(u'.') ? "yyyy-MM-dd HH:mm:ss.zzz" : "yyyy-MM-dd HH:mm:ss");
     return QDate(1899, 12, 30).daysTo(moment.date()) + moment.time().msecsSinceStartOfDay() / 86'400'000.0;
 }
 
@@ -193,12 +194,30 @@ QByteArray DataPage(int owner, const std::vector<QByteArray>& rows)
     return page;
 }
 
-/// A map of the pages that hold a table's rows: its first page and a bit for each from there.
-QByteArray PageMap(std::optional<int> page)
+/// The rows in as many pages as they need, one at least.
+std::vector<std::vector<QByteArray>> InPages(const std::vector<QByteArray>& rows)
 {
-    QByteArray map(6, 0);
-    Put<quint32>(map, 1, page.value_or(0));
-    map[5] = page ? 1 : 0;
+    std::vector<std::vector<QByteArray>> pages(1);
+    qsizetype used = 0x0e;
+    for (const QByteArray& row : rows) {
+        const qsizetype size = 2 + row.size(); // with where it starts
+        if (used + size > kPageSize) {
+            pages.emplace_back();
+            used = 0x0e;
+        }
+        pages.back().push_back(row);
+        used += size;
+    }
+    return pages;
+}
+
+/// A map of the pages that hold a table's rows: its first page and a bit for each from there.
+QByteArray PageMap(int first = 0, int count = 0)
+{
+    QByteArray map(5 + std::max(1, (count + 7) / 8), 0);
+    Put<quint32>(map, 1, first);
+    for (int page = 0; page < count; ++page)
+        map[5 + page / 8] = char(map[5 + page / 8] | 1 << page % 8);
     return map;
 }
 
@@ -213,7 +232,7 @@ void WriteTinyJetFile(const QString& path, const std::vector<TinyTable>& tables)
     constexpr qint64 kTable = 1;
     constexpr qint64 kSystem = qint32(0x80000002);
 
-    std::vector<QByteArray> maps{PageMap(kCataloguePage + 1), PageMap(std::nullopt)};
+    std::vector<QByteArray> maps{PageMap(kCataloguePage + 1, 1), PageMap()};
     std::vector<QByteArray> entries{
         Row(catalogue, {qint64{kCataloguePage}, qint64{0}, QString("MSysObjects"), kTable, kSystem, {}})};
     QByteArray pages;
@@ -231,12 +250,14 @@ void WriteTinyJetFile(const QString& path, const std::vector<TinyTable>& tables)
                 cells.push_back(Moment(row.moment));
             rows.push_back(Row(columns, cells));
         }
+        const auto rowPages = InPages(rows);
         const int mapRow = int(maps.size());
-        maps.push_back(PageMap(description + 1));
-        maps.push_back(PageMap(std::nullopt));
+        maps.push_back(PageMap(description + 1, int(rowPages.size())));
+        maps.push_back(PageMap());
         pages += DescriptionPage(columns, table.statedRows.value_or(int(rows.size())),
                                  RowPointer(kMapsPage, mapRow), RowPointer(kMapsPage, mapRow + 1), false);
-        pages += DataPage(description, rows);
+        for (const std::vector<QByteArray>& page : rowPages)
+            pages += DataPage(description, page);
         entries.push_back(
             Row(catalogue, {qint64{description}, qint64{0}, table.name, kTable, qint64{0}, {}}));
     }

@@ -8,7 +8,8 @@
 
 namespace duzo::importing {
 
-/// A row of a tiny table; a moment as "2004-02-19 16:45:00", or empty for none.
+/// A row of a tiny table; a moment as "2004-02-19 16:45:00" or with thousandths, "2004-02-19 16:45:00.600",
+/// or empty for none.
 struct TinyRow {
     int id = 0;
     QString word;
@@ -23,8 +24,9 @@ struct TinyTable {
     std::optional<int> statedRows = {};
 };
 
-/// Writes a Jet 4 file with the given tables (columns "ID", "Word" and perhaps "When") and nothing else: no
-/// index, no property, a page of rows for each table. Enough for mdbtools to read it as any other.
+/// Writes a Jet 4 file with the given tables (columns "ID", "Word" of 255 characters at most, and perhaps
+/// "When") and nothing else: no index, no property, as many pages of rows for each table as it needs.
+/// Enough for mdbtools to read it as any other.
 void WriteTinyJetFile(const QString& path, const std::vector<TinyTable>& tables);
 
 } // namespace duzo::importing

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QThread>
 
 #include <thread>
 
@@ -276,6 +277,36 @@ TEST_F(System, AProgramGetsItsArgumentsAsTheyAreAndIsStoppedWhenItHangs)
     const QString output = QString::fromUtf8(RunProgram(program, arguments, 30s).output);
     EXPECT_EQ(QString(output).replace("\r\n", "\n"), arguments.join('\n') + '\n');
     EXPECT_THROW(RunProgram(program, {"--wait"}, 50ms), Failure);
+}
+
+TEST_F(System, AProgramIsGivenUpOnlyWhenItSaysNothingForTooLong)
+{
+    const QString program = QCoreApplication::applicationDirPath() + '/' + ProgramFileName("ShowArguments");
+    // Two seconds in all, a fifth of a second between its lines.
+    const QStringList lines{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const QString output =
+        QString::fromUtf8(RunProgram(program, QStringList{"--slowly"} + lines, 1s).output).remove(u'\r');
+    EXPECT_EQ(output, lines.join('\n') + '\n');
+    EXPECT_THROW(RunProgram(program, {"--slowly", "1"}, 50ms), Failure);
+}
+
+TEST_F(System, AProgramTalkedWithIsGivenUpOnlyWhenItSaysNothingForTooLong)
+{
+    const QString program = QCoreApplication::applicationDirPath() + '/' + ProgramFileName("ShowArguments");
+    const QStringList lines{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    {
+        // Its lines come a fifth of a second apart, and are taken slowly: more than a second in all.
+        RunningProgram running(program, QStringList{"--slowly"} + lines);
+        ASSERT_TRUE(running.HasStarted());
+        for (const QString& line : lines) {
+            EXPECT_EQ(QString::fromUtf8(running.ReadLine(1s)).remove(u'\r'), line);
+            QThread::msleep(100);
+        }
+        EXPECT_THROW(running.ReadLine(1s), Failure) << "it has ended";
+    }
+    RunningProgram silent(program, {"--wait"});
+    EXPECT_THROW(silent.ReadLine(100ms), Failure);
+    EXPECT_FALSE(RunningProgram(Path("missing"), {}).HasStarted());
 }
 
 TEST_F(System, TheOlderProgramsFolderIsWhereThatProgramKeptIt)

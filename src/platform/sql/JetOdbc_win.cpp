@@ -1,5 +1,7 @@
 #include "platform/sql/JetOdbc_win.h"
 
+#include "platform/sql/JetValues.h"
+
 #include <windows.h>
 
 #include <sql.h>
@@ -12,7 +14,7 @@
 namespace duzo::jetodbc {
 namespace {
 
-constexpr SQLLEN kChunk = 4096; // characters or bytes of a value, read at a time
+constexpr SQLLEN kChunk = 4096; // bytes of a value, read at a time
 
 std::string Narrow(const std::wstring& text)
 {
@@ -185,23 +187,25 @@ public:
     {
         if (IsBinary(type))
             return Bytes(column);
-        std::wstring text;
+        static_assert(sizeof(wchar_t) == sizeof(SQLWCHAR));
+        jet::ChunkedText text;
         for (;;) {
-            SQLWCHAR chunk[kChunk + 1] = {};
             SQLLEN length = 0;
-            const SQLRETURN result = SQLGetData(mHandle, column, SQL_C_WCHAR, chunk, sizeof(chunk), &length);
+            const SQLRETURN result = SQLGetData(mHandle, column, SQL_C_WCHAR, text.Buffer(),
+                                                jet::ChunkedText::kBufferBytes, &length);
             if (result == SQL_NO_DATA)
                 break;
             Check(result);
             if (length == SQL_NULL_DATA)
                 return {};
-            // A chunk that is cut short is full, but for its closing NUL.
-            const bool isCut = length == SQL_NO_TOTAL || length >= static_cast<SQLLEN>(sizeof(chunk));
-            text += FromWide(chunk, isCut ? kChunk : length / static_cast<SQLLEN>(sizeof(SQLWCHAR)));
-            if (!isCut)
+            const std::size_t before = text.Text().size();
+            if (!text.Take(length == SQL_NO_TOTAL ? std::nullopt : std::optional<std::int64_t>(length)))
                 break;
+            // More to come, and nothing given: it would be asked for ever.
+            if (text.Text().size() == before)
+                throw Error(kUnreadable + L"the driver gives a text without its characters.");
         }
-        return IsMoment(type) && !text.empty() ? MomentText(text) : text;
+        return IsMoment(type) && !text.Text().empty() ? MomentText(text.Text()) : text.Text();
     }
 
 private:
@@ -343,11 +347,19 @@ Connection::Connection(const std::wstring& path, unsigned long timeLimitSeconds)
         throw Error(kUnreadable + L"ODBC is not available.");
 
     // A driver that is not listed is not tried; one that is listed may still be one that this process
-    // cannot load, such as a driver of the other width.
+    // cannot load, such as a driver of the other width, or one that refuses a file that the next one reads.
     const std::vector<std::wstring> installed = InstalledDrivers();
+    std::wstring refused;
     const bool connected = std::ranges::any_of(kDriverNames, [&](const std::wstring& driver) {
-        return std::ranges::find(installed, driver) != installed.end() && handles.Connect(driver, path);
+        try {
+            return std::ranges::find(installed, driver) != installed.end() && handles.Connect(driver, path);
+        } catch (const Error& error) {
+            refused += (refused.empty() ? L"" : L"\n") + error.Text();
+            return false;
+        }
     });
+    if (!connected && !refused.empty())
+        throw Error(refused);
     if (!connected)
         throw NoDriver();
 
@@ -397,25 +409,8 @@ std::int64_t Connection::ReadRows(const std::wstring& table,
 
 std::wstring MomentText(std::wstring_view text)
 {
-    // Digits stand where the pattern has a 9; every other character stands as it is.
-    const auto fits = [&](std::wstring_view pattern) {
-        return text.size() >= pattern.size() &&
-               std::ranges::equal(text.substr(0, pattern.size()), pattern, [](wchar_t c, wchar_t p) {
-                   return p == L'9' ? std::iswdigit(c) != 0 : c == p;
-               });
-    };
-    constexpr std::wstring_view kDay = L"9999-99-99";
-    constexpr std::wstring_view kMoment = L"9999-99-99 99:99:99";
-    if (text.size() == kDay.size() && fits(kDay))
-        return std::wstring(text) + L" 00:00:00";
-    // A fraction of a second, which the file does not keep, is left out.
-    const std::wstring_view rest = text.substr(std::min(text.size(), kMoment.size()));
-    const bool isFraction =
-        rest.empty() || (rest[0] == L'.' && std::ranges::all_of(rest.substr(1), [](wchar_t c) {
-                             return std::iswdigit(c) != 0;
-                         }));
-    if (fits(kMoment) && isFraction)
-        return std::wstring(text.substr(0, kMoment.size()));
+    if (const auto moment = jet::RoundedMoment(text))
+        return *moment;
     throw Error(L"The moment \"" + std::wstring(text) + L"\" is in a form of its own.");
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,8 +39,11 @@ public:
     };
 
     /// Reads the list of tables and their columns. Throws NoJetReader when no driver is there, and a Failure
-    /// when the file cannot be read.
+    /// when the file cannot be read. A reader that says nothing for 10 s, and 1 s more for each megabyte of
+    /// the file, is given up; one that goes on giving rows is not, and neither is one whose rows wait for
+    /// the one who takes them.
     explicit JetReader(const QString& path);
+    JetReader(const QString& path, std::chrono::milliseconds silence);
     ~JetReader();
     JetReader(const JetReader&) = delete;
     JetReader& operator=(const JetReader&) = delete;

@@ -1,5 +1,6 @@
 #include "platform/sql/JetReader.h"
 
+#include "platform/sql/JetValues.h"
 #include "platform/system/Programs.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Text.h"
@@ -10,10 +11,6 @@
 
 namespace duzo {
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr qint64 kMegabyte = 1 << 20;
 
 /// Comma-separated lines, in which a quoted field may hold commas, line breaks and doubled quotes.
 class CsvReader {
@@ -88,10 +85,12 @@ JetReader::Kind KindOf(const QString& type)
 } // namespace
 
 /// The programs run on the file one at a time. On a damaged file they can hang, or end as if all were well
-/// with rows missing; so each has a time limit and must not complain.
+/// with rows missing; so each is given up when it is silent too long, and must not complain.
 struct JetReader::Driver {
     QString path;
-    std::chrono::milliseconds timeLimit;
+    std::chrono::milliseconds silence;
+    /// The columns of moments of each table, by their places.
+    QHash<QString, QList<qsizetype>> moments;
 
     QString Run(const QString& program, QStringList options, const QString& table = {}) const
     {
@@ -100,7 +99,7 @@ struct JetReader::Driver {
         options << path;
         if (!table.isEmpty())
             options << table;
-        const ProgramResult result = RunProgram(program, options, timeLimit);
+        const ProgramResult result = RunProgram(program, options, silence);
         if (result.exitCode != 0 || !result.errors.isEmpty())
             throw Failure(program + " says: " + QString::fromUtf8(result.errors).section(u'\n', 0, 0));
         return QString::fromUtf8(result.output);
@@ -119,8 +118,8 @@ struct JetReader::Driver {
     }
 };
 
-JetReader::JetReader(const QString& path)
-    : mDriver(new Driver{QFileInfo(path).absoluteFilePath(), 10s + 1s * (QFileInfo(path).size() / kMegabyte)})
+JetReader::JetReader(const QString& path, std::chrono::milliseconds silence)
+    : mDriver(new Driver{QFileInfo(path).absoluteFilePath(), silence})
 {
     // The list of tables is a table itself: with rows of it missing, whole tables would vanish unnoticed.
     ReadRows("MSysObjects", [](const QStringList&) {});
@@ -130,8 +129,11 @@ JetReader::JetReader(const QString& path)
     for (const QString& line : mDriver->Run("mdb-schema", {"--no-indexes", "--no-relations"}).split(u'\n')) {
         if (const auto table = tableLine.match(line); table.hasMatch())
             mTables.push_back({table.captured(1)});
-        else if (const auto column = columnLine.match(line); column.hasMatch() && !mTables.empty())
+        else if (const auto column = columnLine.match(line); column.hasMatch() && !mTables.empty()) {
+            if (column.captured(2) == u"DateTime")
+                mDriver->moments[mTables.back().name].append(qsizetype(mTables.back().columns.size()));
             mTables.back().columns.push_back({column.captured(1), KindOf(column.captured(2))});
+        }
     }
     // The schema passes over a table whose description is damaged; the list of names does not.
     for (const QString& name : mDriver->Run("mdb-tables", {"-1"}).split(u'\n', Qt::SkipEmptyParts)) {
@@ -147,9 +149,23 @@ void JetReader::ReadRows(const QString& table, const std::function<void(const QS
     const QString moment = "%Y-%m-%d %H:%M:%S";
     const QString text =
         mDriver->Run("mdb-export", {"--no-header", "--bin=hex", "-D", moment, "-T", moment}, table);
+    // mdbtools rounds a moment to the second, and one that it rounds up to midnight it writes as 24:00:00 of
+    // the day before.
+    const QList<qsizetype> moments = mDriver->moments.value(table);
     std::int64_t rows = 0;
-    for (CsvReader reader(text); !reader.AtEnd(); ++rows)
-        take(reader.ReadLine());
+    for (CsvReader reader(text); !reader.AtEnd(); ++rows) {
+        QStringList fields = reader.ReadLine();
+        for (const qsizetype column : moments) {
+            if (column >= fields.size() || fields[column].isEmpty())
+                continue;
+            const auto moment = jet::RoundedMoment(fields[column].toStdWString());
+            if (!moment)
+                throw Failure("The moment \"" + fields[column] + "\" of " + table +
+                              " is in a form of its own.");
+            fields[column] = QString::fromStdWString(*moment);
+        }
+        take(fields);
+    }
     if (ParseWholeNumber(mDriver->Run("mdb-count", {}, table).trimmed()) != rows)
         throw Failure("Not all rows of " + table + " are there.");
 }

@@ -3,12 +3,11 @@
 #include "platform/sql/JetOdbc_win.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Paths.h"
+#include "platform/system/Programs.h"
 #include "platform/values/Failure.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <windows.h>
@@ -18,7 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr qint64 kMegabyte = 1 << 20;
 // Wine starts its 32-bit half on the first call for it, which on a busy machine takes a while.
 constexpr auto kStartLimit = 60s;
 constexpr auto kReaderProgram = "JetReader32.exe";
@@ -62,10 +60,19 @@ public:
                                   const std::function<void(const std::vector<std::wstring>&)>& take) = 0;
 };
 
+/// A time limit for a driver, which counts whole seconds.
+unsigned long Seconds(std::chrono::milliseconds limit)
+{
+    return static_cast<unsigned long>(
+        std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::seconds>(limit).count()));
+}
+
 /// A 64-bit driver, in this process.
 class ThisProcess final : public Road {
 public:
-    ThisProcess(const std::wstring& path, unsigned long seconds) : mConnection(path, seconds) {}
+    ThisProcess(const std::wstring& path, std::chrono::milliseconds silence)
+        : mConnection(path, Seconds(silence))
+    {}
 
     const std::vector<jetodbc::Table>& Tables() const override { return mConnection.Tables(); }
 
@@ -80,25 +87,21 @@ private:
 };
 
 /// The 32-bit driver, through the reader program beside this one: it is started once for the file, and asked
-/// for one table after another. A program that ends, or says what it should not, is a failure: it never
-/// stands for rows that are not there.
+/// for one table after another. A program that ends, says what it should not, or says nothing for as long as
+/// `silence`, is a failure: it never stands for rows that are not there. The time in which rows wait for the
+/// one who takes them is not silence, and each message starts the silence again.
 class ReaderProgram final : public Road {
 public:
     /// Throws NoDriver when the program finds no driver, or cannot run on this system.
-    ReaderProgram(const QString& path, std::chrono::seconds limit) : mLimit(limit)
+    ReaderProgram(const QString& path, std::chrono::milliseconds silence)
+        : mProgram(Program(), {QString::number(Seconds(silence)), path}), mSilence(silence)
     {
-        const QString program = QDir(InstallFolder()).filePath(kReaderProgram);
-        if (!QFileInfo(program).isFile())
-            throw Failure(QString("The program %1 is missing. Installing Kestro's Duzo again brings it back.")
-                              .arg(ShownPath(program)));
-        mProcess.setStandardErrorFile(QProcess::nullDevice());
-        mProcess.start(program, {QString::number(limit.count()), path});
         // A Windows without its 32-bit half cannot start it; it has no 32-bit driver either.
-        if (!mProcess.waitForStarted())
+        if (!mProgram.HasStarted())
             throw jetodbc::NoDriver();
 
-        const QDeadlineTimer deadline(limit + kStartLimit);
-        for (jetodbc::Message message = Next(deadline); message.tag != "R"; message = Next(deadline)) {
+        for (jetodbc::Message message = Next(silence + kStartLimit); message.tag != "R";
+             message = Next(silence)) {
             if (message.tag == "N")
                 throw jetodbc::NoDriver();
             if (message.tag == "F" && message.fields.size() == 1)
@@ -112,30 +115,15 @@ public:
         }
     }
 
-    ~ReaderProgram() override
-    {
-        mProcess.closeWriteChannel();
-        if (!mProcess.waitForFinished(5000)) {
-            mProcess.kill();
-            mProcess.waitForFinished();
-        }
-    }
-
-    ReaderProgram(const ReaderProgram&) = delete;
-    ReaderProgram& operator=(const ReaderProgram&) = delete;
-
     const std::vector<jetodbc::Table>& Tables() const override { return mTables; }
 
     std::int64_t ReadRows(const std::wstring& table,
                           const std::function<void(const std::vector<std::wstring>&)>& take) override
     {
         const std::string asked = jetodbc::Line("rows", {table});
-        if (mProcess.write(asked.data(), static_cast<qint64>(asked.size())) !=
-            static_cast<qint64>(asked.size()))
-            throw Failure("The reader of Jet files cannot be asked: " + mProcess.errorString());
-        const QDeadlineTimer deadline(mLimit);
+        mProgram.Write(QByteArray(asked.data(), static_cast<qsizetype>(asked.size())));
         for (;;) {
-            const jetodbc::Message message = Next(deadline);
+            const jetodbc::Message message = Next(mSilence);
             if (message.tag == "V")
                 take(message.fields);
             else if (message.tag == "E" && message.fields.size() == 1)
@@ -148,6 +136,15 @@ public:
     }
 
 private:
+    static QString Program()
+    {
+        const QString program = QDir(InstallFolder()).filePath(kReaderProgram);
+        if (!QFileInfo(program).isFile())
+            throw Failure(QString("The program %1 is missing. Installing Kestro's Duzo again brings it back.")
+                              .arg(ShownPath(program)));
+        return program;
+    }
+
     [[noreturn]] static void Garbled()
     {
         throw Failure("The reader of Jet files said something unexpected.");
@@ -170,20 +167,10 @@ private:
         return static_cast<jetodbc::Kind>(kind);
     }
 
-    /// The next message, which must come before the deadline.
-    jetodbc::Message Next(const QDeadlineTimer& deadline)
+    /// The next message, which must come within `silence`.
+    jetodbc::Message Next(std::chrono::milliseconds silence)
     {
-        while (!mProcess.canReadLine()) {
-            if (mProcess.state() == QProcess::NotRunning)
-                throw Failure("The reader of Jet files stopped unexpectedly.");
-            if (deadline.hasExpired()) {
-                mProcess.kill();
-                throw Failure("The reader of Jet files did not finish in time.");
-            }
-            mProcess.waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000)));
-        }
-        QByteArray line = mProcess.readLine();
-        line.chop(1);
+        const QByteArray line = mProgram.ReadLine(silence);
         try {
             return jetodbc::ReadLine(
                 std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
@@ -192,25 +179,33 @@ private:
         }
     }
 
-    QProcess mProcess;
-    std::chrono::seconds mLimit;
+    RunningProgram mProgram;
+    std::chrono::milliseconds mSilence;
     std::vector<jetodbc::Table> mTables;
 };
 
-/// A 64-bit driver where one is installed, the Access Database Engine's first; else the 32-bit one.
-std::unique_ptr<Road> OpenRoad(const QString& path, std::chrono::seconds limit)
+/// A 64-bit driver where one is installed, the Access Database Engine's first; else, or where it refuses the
+/// file, the 32-bit one. The engine's versions from 2013 on refuse Jet 3's files, which the Jet driver reads.
+std::unique_ptr<Road> OpenRoad(const QString& path, std::chrono::milliseconds silence)
 {
+    QString refused;
     try {
-        try {
-            return std::make_unique<ThisProcess>(path.toStdWString(),
-                                                 static_cast<unsigned long>(limit.count()));
-        } catch (const jetodbc::NoDriver&) {
-            return std::make_unique<ReaderProgram>(path, limit);
-        }
+        return std::make_unique<ThisProcess>(path.toStdWString(), silence);
     } catch (const jetodbc::NoDriver&) {
-        throw NoJetReader(kNoDriver);
     } catch (const jetodbc::Error& error) {
-        throw Failure(FromWide(error.Text()));
+        refused = FromWide(error.Text());
+    }
+    try {
+        return std::make_unique<ReaderProgram>(path, silence);
+    } catch (const jetodbc::NoDriver&) {
+        if (refused.isEmpty())
+            throw NoJetReader(kNoDriver);
+        throw Failure(refused);
+    } catch (const Failure& failure) {
+        if (refused.isEmpty())
+            throw;
+        throw Failure("Neither Access driver can read the file.\nThe 64-bit one says: " + refused +
+                      "\nThe 32-bit one says: " + failure.Description());
     }
 }
 
@@ -221,7 +216,8 @@ struct JetReader::Driver {
     std::unique_ptr<Road> road;
 };
 
-JetReader::JetReader(const QString& path) : mDriver(std::make_unique<Driver>())
+JetReader::JetReader(const QString& path, std::chrono::milliseconds silence)
+    : mDriver(std::make_unique<Driver>())
 {
     QString file = PathForDriver(path);
     // The Jet driver takes its path in the system's code page, and mdbtools' under Wine only the low byte of
@@ -239,7 +235,7 @@ JetReader::JetReader(const QString& path) : mDriver(std::make_unique<Driver>())
     // driver.
     if (file.contains(u';'))
         throw Failure("The Jet file cannot be read under a name with a semicolon: " + ShownPath(path));
-    mDriver->road = OpenRoad(file, 10s + 1s * (QFileInfo(path).size() / kMegabyte));
+    mDriver->road = OpenRoad(file, silence);
     for (const jetodbc::Table& table : mDriver->road->Tables()) {
         Table& described = mTables.emplace_back(Table{FromWide(table.name)});
         for (const jetodbc::Column& column : table.columns)

@@ -6,6 +6,9 @@
 #include <QStringList>
 
 #include <chrono>
+#include <memory>
+
+class QProcess;
 
 namespace duzo {
 
@@ -31,8 +34,36 @@ struct ProgramResult {
     QByteArray errors;
 };
 
-/// Runs a program to its end. Throws when it cannot be started, crashes or outlasts the time limit.
+/// A program that runs beside this one for as long as this lives, and is talked with a line at a time. What
+/// it writes to its error stream is dropped. At the end its input is closed, and one that does not end within
+/// 5 s then is stopped.
+class RunningProgram {
+public:
+    /// Starts it; see HasStarted().
+    RunningProgram(const QString& program, const QStringList& arguments);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    /// False when it could not be started.
+    bool HasStarted() const { return mHasStarted; }
+
+    /// Throws when it cannot be given the bytes.
+    void Write(const QByteArray& bytes);
+
+    /// The next line that it writes, without its line break. Throws when it ends first, or says nothing for
+    /// as long as `silence`: the time until it is asked for the line does not count, and each line starts the
+    /// silence again.
+    QByteArray ReadLine(std::chrono::milliseconds silence);
+
+private:
+    std::unique_ptr<QProcess> mProcess;
+    bool mHasStarted = false;
+};
+
+/// Runs a program to its end. Throws when it cannot be started, crashes or says nothing for longer than
+/// `silence`: one that is still writing is not given up, however long it takes.
 ProgramResult RunProgram(const QString& program, const QStringList& arguments,
-                         std::chrono::milliseconds limit);
+                         std::chrono::milliseconds silence);
 
 } // namespace duzo

@@ -1,5 +1,6 @@
 // ShowArguments ARGUMENT...: writes each argument, as the program was given it, on a line of its own in
-// UTF-8. ShowArguments --wait: waits a minute, and writes nothing.
+// UTF-8. ShowArguments --wait: waits a minute, and writes nothing. ShowArguments --slowly ARGUMENT...: writes
+// each argument after a fifth of a second.
 
 #include <QCoreApplication>
 #include <QThread>
@@ -10,14 +11,21 @@ int main(int argc, char** argv)
 {
     // Qt reads the arguments as the system hands them over, on Windows from its own wide command line.
     const QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments == QStringList{"--wait"}) {
         QThread::sleep(60);
         return 0;
     }
+    const bool slowly = !arguments.isEmpty() && arguments.first() == "--slowly";
+    if (slowly)
+        arguments.removeFirst();
     for (const QString& argument : arguments) {
+        if (slowly)
+            QThread::msleep(200);
         const QByteArray line = argument.toUtf8() + '\n';
         std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+        if (slowly)
+            std::fflush(stdout);
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

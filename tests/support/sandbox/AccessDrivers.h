@@ -9,14 +9,19 @@ namespace duzo {
 enum class AccessDrivers {
     Only32Bit,   ///< the Jet driver, for 32-bit programs alone, as on a usual office PC
     Engine64Bit, ///< the Access Database Engine's, for 64-bit programs, as 64-bit Office brings
-    None,        ///< none at all, as on a Windows without its 32-bit half
+    /// that engine in a version that refuses every file, as those from 2013 on refuse Jet 3's files, beside
+    /// the Jet driver
+    RefusingEngine,
+    RefusingEngineAlone, ///< that engine, without the Jet driver
+    None,                ///< none at all, as on a Windows without its 32-bit half
 };
 
 const char* Describe(AccessDrivers drivers);
 
 /// The computer has these drivers, for as long as this lives, and then again the ones it had. Under Wine the
-/// drivers are the host's mdbtools, registered in the ODBC folder that this program has to itself. Linux
-/// reads Jet files through mdbtools' programs, and has no drivers to give.
+/// drivers are the host's mdbtools, and the refusing engine a host library of the tests' own, registered in
+/// the ODBC folder that this program has to itself. Linux reads Jet files through mdbtools' programs, and has
+/// no drivers to give.
 class MachineWithAccessDrivers {
 public:
     explicit MachineWithAccessDrivers(AccessDrivers drivers);

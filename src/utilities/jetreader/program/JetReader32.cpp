@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cwchar>
 #include <iostream>
@@ -32,8 +33,17 @@ void Answer(const Connection& file, const std::string& line)
         const Message asked = ReadLine(line);
         if (asked.tag != "rows" || asked.fields.size() != 1)
             throw Error(L"The reader of Jet files was asked something that it does not know.");
-        const std::int64_t rows = file.ReadRows(
-            asked.fields[0], [](const std::vector<std::wstring>& fields) { Say(Line("V", fields)); });
+        // Rows that come slowly are not kept back long: the program that reads them gives up on a silent one.
+        auto flushed = std::chrono::steady_clock::now();
+        const std::int64_t rows =
+            file.ReadRows(asked.fields[0], [&](const std::vector<std::wstring>& fields) {
+                Say(Line("V", fields));
+                if (const auto now = std::chrono::steady_clock::now();
+                    now - flushed >= std::chrono::seconds(1)) {
+                    std::fflush(stdout);
+                    flushed = now;
+                }
+            });
         Say(Line("E", {std::to_wstring(rows)}));
     } catch (const Error& error) {
         Say(Line("F", {error.Text()}));
