@@ -774,9 +774,9 @@ Section "Uninstall"
         !insertmacro OurFolders DeleteOurs
         ${If} $1 != ""
             MessageBox MB_OK|MB_ICONEXCLAMATION \
-                "${NAME} could not be removed from $INSTDIR in whole: $1.$\n$\nIf it is running, close it; then run the uninstaller again." \
+                "Some of ${NAME} could not be removed from $INSTDIR: $1.$\n$\nIf it is running, close it; then run the uninstaller again." \
                 /SD IDOK
-            Abort "${NAME} could not be removed from $INSTDIR in whole: $1."
+            Abort "Some of ${NAME} could not be removed from $INSTDIR: $1."
         ${EndIf}
         ; Run in its folder, it cannot delete itself, as by name.
         Push "$INSTDIR\${UNINSTALLER}"
