@@ -91,9 +91,11 @@ FunctionEnd
 ; Asks the desktop's shell to start the program FILE in the folder FOLDER (Push FILE, Push FOLDER): gives "" when
 ; the shell took it, else what stopped it.
 Function StartFromDesktop
+    ; The caller's $0 and $1 are kept below the registers that follow, $1 on top, as the end takes them back.
     Exch $1
     Exch
     Exch $0
+    Exch
     Push $2
     Push $3
     Push $4

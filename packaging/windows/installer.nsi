@@ -21,7 +21,10 @@
 ;
 ; Nor does it lend its rights: what it deletes by name, it deletes through a handle seen to lie in the folder
 ; (delete-within.nsh), and the program that its last page starts is started by the desktop's shell, as the
-; user at the desktop (desktop-start.nsh); where that shell cannot be reached, the page does not offer it.
+; user at the desktop (desktop-start.nsh); where that shell cannot be reached, the page does not offer it. Its
+; probe for the files that a running program holds opens only files that are there, and no link's target. An
+; uninstaller with administrator rights outside Program Files deletes as the installer does, through handles,
+; and removes nothing where it finds a link.
 
 Unicode true
 Target amd64-unicode
@@ -63,6 +66,8 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
 !include "FileFunc.nsh"
 !include "delete-within.nsh"
 !include "desktop-start.nsh"
+!insertmacro WithinFunctions ""
+!insertmacro WithinFunctions "un."
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -104,10 +109,10 @@ Var trusted
 !macro InUseCheck file
     ${If} ${FileExists} "${file}"
         ${Do}
-            ClearErrors
-            FileOpen $0 "${file}" a
-            ${IfNot} ${Errors}
-                FileClose $0
+            Push "${file}"
+            !insertmacro CallOwn IsHeld
+            Pop $0
+            ${If} $0 != 1
                 ${Break}
             ${EndIf}
             !insertmacro AskToClose "${file}"
@@ -189,13 +194,13 @@ FunctionEnd
 !macro FirstHeld pattern
     FindFirst $R1 $R2 "$R0\${pattern}"
     ${DoUntil} $R2 == ""
-        ClearErrors
-        FileOpen $R3 "$R0\$R2" a
-        ${If} ${Errors}
+        Push "$R0\$R2"
+        Call IsHeld
+        Pop $R3
+        ${If} $R3 == 1
             StrCpy $R4 "$R0\$R2"
             ${Break}
         ${EndIf}
-        FileClose $R3
         FindNext $R1 $R2
     ${Loop}
     FindClose $R1
@@ -355,8 +360,8 @@ FunctionEnd
 !insertmacro ShortcutTargetFunction "un."
 
 ; Removes a shortcut that starts a file in this folder; one that leads elsewhere, as to the installation that
-; replaced the one in this folder, stays. UN is "un." in the uninstaller; the installer deletes it through a
-; handle, as the Start menu and the desktop that it removes from are the user's.
+; replaced the one in this folder, stays. UN is "un." in the uninstaller. It is deleted through a handle, as the
+; Start menu and the desktop that it is removed from may be a user's.
 !macro RemoveShortcutInto shortcut folder un
     Push $R8
     Push $R9
@@ -366,73 +371,13 @@ FunctionEnd
     StrLen $R9 "${folder}\"
     StrCpy $R8 $R8 $R9
     ${If} $R8 == "${folder}\"
-        !if "${un}" == ""
-            Push "${shortcut}"
-            Call DeleteWithin
-            Pop $R8
-        !else
-            Delete "${shortcut}"
-        !endif
+        Push "${shortcut}"
+        Call ${un}DeleteWithin
+        Pop $R8
     ${EndIf}
     Pop $R9
     Pop $R8
 !macroend
-
-; Whether this folder is reached as its path says, through no link to another folder on the way: "1" or "0".
-; A folder that is not there is not reached at all.
-Function ReachedDirectly
-    Exch $0
-    Push $1
-    Push $2
-    Push $3
-    StrCpy $3 0
-    ; FILE_FLAG_BACKUP_SEMANTICS opens a folder; the system then says where the handle truly leads.
-    System::Call "kernel32::CreateFileW(w r0, i 0, i 7, p 0, i 3, i 0x02000000, p 0) p .r1"
-    ${If} $1 P<> -1
-        System::Call "kernel32::GetFinalPathNameByHandleW(p r1, w .r2, i ${NSIS_MAX_STRLEN}, i 0) i"
-        System::Call "kernel32::CloseHandle(p r1)"
-        Push $0
-        Call FinalPathForm
-        Pop $1
-        ${If} $2 == $1
-            StrCpy $3 1
-        ${EndIf}
-    ${EndIf}
-    StrCpy $0 $3
-    Pop $3
-    Pop $2
-    Pop $1
-    Exch $0
-FunctionEnd
-
-; Whether this folder lies in Program Files, reached as its path says: "1" or "0". Only an administrator can
-; write there, whereas a folder that an administrator makes elsewhere, as in a drive's root, may be open to
-; every user; and only an administrator could have put a link in it.
-Function InProgramFiles
-    Exch $0
-    Push $1
-    Push $2
-    StrCpy $2 0
-    StrLen $1 "$PROGRAMFILES64\"
-    StrCpy $1 $0 $1
-    ${If} $1 == "$PROGRAMFILES64\"
-        StrCpy $2 1
-    ${EndIf}
-    StrLen $1 "$PROGRAMFILES32\"
-    StrCpy $1 $0 $1
-    ${If} $1 == "$PROGRAMFILES32\"
-        StrCpy $2 1
-    ${EndIf}
-    ${If} $2 == 1
-        Push $0
-        Call ReachedDirectly
-        Pop $2
-    ${EndIf}
-    StrCpy $0 $2
-    Pop $2
-    Pop $1
-    Exch $0
-FunctionEnd
 
 ; Whether a file's name is that of the program of some version, "Kestros.Duzo.2.6.0.exe": "1" or "0".
 Function IsProgramName
@@ -483,7 +428,7 @@ FunctionEnd
     ${If} $R1 == ""
     ${AndIf} ${FileExists} "$R0\${name}\*.*"
         Push "$R0\${name}"
-        Call ReachedDirectly
+        !insertmacro CallOwn ReachedDirectly
         Pop $R2
         ${If} $R2 != 1
             StrCpy $R1 "$R0\${name} leads into another folder, and nothing is removed through a link"
@@ -491,25 +436,86 @@ FunctionEnd
     ${EndIf}
 !macroend
 
-; What keeps the installer from removing the installation in this folder by name, or "": a link, on the way
-; to the folder or in it, as one put there could lead to any folder of the machine.
-Function LinkWithin
-    Exch $R0
-    Push $R1
-    Push $R2
-    StrCpy $R1 ""
-    Push $R0
-    Call ReachedDirectly
-    Pop $R2
-    ${If} $R2 != 1
-        StrCpy $R1 "it is reached through a link to another folder, and nothing is removed through a link"
-    ${EndIf}
-    !insertmacro OurFolders NoLinkAt
-    StrCpy $R0 $R1
-    Pop $R2
-    Pop $R1
-    Exch $R0
-FunctionEnd
+; Whether folders are reached directly, and hold no link, for the installer (UN "") and the uninstaller ("un.").
+!macro LinkFunctions un
+    ; Whether this folder is reached as its path says, through no link to another folder on the way: "1" or "0".
+    ; A folder that is not there is not reached at all.
+    Function ${un}ReachedDirectly
+        Exch $0
+        Push $1
+        Push $2
+        Push $3
+        StrCpy $3 0
+        ; FILE_FLAG_BACKUP_SEMANTICS opens a folder; the system then says where the handle truly leads.
+        System::Call "kernel32::CreateFileW(w r0, i 0, i 7, p 0, i 3, i 0x02000000, p 0) p .r1"
+        ${If} $1 P<> -1
+            System::Call "kernel32::GetFinalPathNameByHandleW(p r1, w .r2, i ${NSIS_MAX_STRLEN}, i 0) i"
+            System::Call "kernel32::CloseHandle(p r1)"
+            Push $0
+            Call ${un}FinalPathForm
+            Pop $1
+            ${If} $2 == $1
+                StrCpy $3 1
+            ${EndIf}
+        ${EndIf}
+        StrCpy $0 $3
+        Pop $3
+        Pop $2
+        Pop $1
+        Exch $0
+    FunctionEnd
+
+    ; Whether this folder lies in Program Files, reached as its path says: "1" or "0". Only an administrator can
+    ; write there, whereas a folder that an administrator makes elsewhere, as in a drive's root, may be open to
+    ; every user; and only an administrator could have put a link in it.
+    Function ${un}InProgramFiles
+        Exch $0
+        Push $1
+        Push $2
+        StrCpy $2 0
+        StrLen $1 "$PROGRAMFILES64\"
+        StrCpy $1 $0 $1
+        ${If} $1 == "$PROGRAMFILES64\"
+            StrCpy $2 1
+        ${EndIf}
+        StrLen $1 "$PROGRAMFILES32\"
+        StrCpy $1 $0 $1
+        ${If} $1 == "$PROGRAMFILES32\"
+            StrCpy $2 1
+        ${EndIf}
+        ${If} $2 == 1
+            Push $0
+            Call ${un}ReachedDirectly
+            Pop $2
+        ${EndIf}
+        StrCpy $0 $2
+        Pop $2
+        Pop $1
+        Exch $0
+    FunctionEnd
+
+    ; What keeps the installer, or the uninstaller, from removing the installation in this folder by name, or "":
+    ; a link, on the way to the folder or in it, as one put there could lead to any folder of the machine.
+    Function ${un}LinkWithin
+        Exch $R0
+        Push $R1
+        Push $R2
+        StrCpy $R1 ""
+        Push $R0
+        Call ${un}ReachedDirectly
+        Pop $R2
+        ${If} $R2 != 1
+            StrCpy $R1 "it is reached through a link to another folder, and nothing is removed through a link"
+        ${EndIf}
+        !insertmacro OurFolders NoLinkAt
+        StrCpy $R0 $R1
+        Pop $R2
+        Pop $R1
+        Exch $R0
+    FunctionEnd
+!macroend
+!insertmacro LinkFunctions ""
+!insertmacro LinkFunctions "un."
 
 ; Before anything is removed: an earlier installation that the installer is to remove by name can be.
 !macro NoLinkIn folder
@@ -527,12 +533,12 @@ FunctionEnd
     ${EndIf}
 !macroend
 
-; The steps of RemoveOurs, each given a name from ours.nsh; $1 keeps the first thing that stopped the removal.
-; Each goes through a handle, as the user could have put a link in the place of a file or folder since the
-; check.
+; The steps of RemoveOurs, and of the uninstaller with administrator rights, each given a name from ours.nsh;
+; $1 keeps the first thing that stopped the removal. Each goes through a handle, as the user could have put a
+; link in the place of a file or folder since the check.
 !macro DeleteOurs name
     Push "$earlier\${name}"
-    Call DeleteWithin
+    !insertmacro CallOwn DeleteWithin
     Pop $0
     ${If} $1 == ""
         StrCpy $1 $0
@@ -721,11 +727,15 @@ SectionEnd
 
 
 Function un.onInit
+    UserInfo::GetAccountType
+    Pop $1
+    StrCpy $elevated 0
+    ${If} $1 == "Admin"
+        StrCpy $elevated 1
+    ${EndIf}
     ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 == $INSTDIR
-        UserInfo::GetAccountType
-        Pop $1
-        ${If} $1 != "Admin"
+        ${If} $elevated != 1
             MessageBox MB_OK|MB_ICONEXCLAMATION \
                 "${NAME} was installed for all users, so only an administrator can remove it.$\n$\nRight-click the uninstaller and choose Run as administrator." \
                 /SD IDOK
@@ -739,18 +749,54 @@ Function un.onInit
 FunctionEnd
 
 ; Removes the programs, their shortcuts and their entry, and nothing else: the folder goes only when it is
-; empty, and the records and settings, which were never in it, stay.
+; empty, and the records and settings, which were never in it, stay. With administrator rights, in a folder
+; that is not in Program Files, which a user without them may write to, it deletes as the installer does
+; what it removes itself: nothing where a link is found, and each file through a handle seen to lie in the
+; folder. Where something stays, the uninstaller, the shortcuts and the entry stay too, to be tried again.
 Section "Uninstall"
     !include "${LISTS}\in-use.nsh"
 
-    !include "${LISTS}\uninstall.nsh"
-    Delete "$INSTDIR\${UNINSTALLER}"
-    RMDir "$INSTDIR"
+    Push $INSTDIR
+    Call un.InProgramFiles
+    Pop $0
+    ${If} $elevated == 1
+    ${AndIf} $0 != 1
+        Push $INSTDIR
+        Call un.LinkWithin
+        Pop $1
+        ${If} $1 != ""
+            MessageBox MB_OK|MB_ICONEXCLAMATION \
+                "${NAME} in $INSTDIR cannot be removed: $1.$\n$\nNothing was changed." /SD IDOK
+            Abort "${NAME} in $INSTDIR cannot be removed: $1. Nothing was changed."
+        ${EndIf}
+        StrCpy $earlier $INSTDIR
+        !insertmacro OurFiles DeleteOurs
+        !insertmacro OurFolders DeleteOurs
+        ${If} $1 != ""
+            MessageBox MB_OK|MB_ICONEXCLAMATION \
+                "Some of ${NAME} could not be removed from $INSTDIR: $1.$\n$\nIf it is running, close it; then run the uninstaller again." \
+                /SD IDOK
+            Abort "Some of ${NAME} could not be removed from $INSTDIR: $1."
+        ${EndIf}
+        ; Run in its folder, it cannot delete itself, as by name.
+        Push "$INSTDIR\${UNINSTALLER}"
+        Call un.DeleteWithin
+        Pop $0
+        Push $INSTDIR
+        Call un.DeleteWithin
+        Pop $0
+    ${Else}
+        !include "${LISTS}\uninstall.nsh"
+        Delete "$INSTDIR\${UNINSTALLER}"
+        RMDir "$INSTDIR"
+    ${EndIf}
 
     !insertmacro RemoveShortcutInto "${MENU_FOLDER}\${NAME}.lnk" "$INSTDIR" "un."
     !insertmacro RemoveShortcutInto "${MENU_FOLDER}\Shrinker.lnk" "$INSTDIR" "un."
     !insertmacro RemoveShortcutInto "${MENU_FOLDER}\User's guide.lnk" "$INSTDIR" "un."
-    RMDir "${MENU_FOLDER}"
+    Push "${MENU_FOLDER}"
+    Call un.DeleteWithin
+    Pop $0
     !insertmacro RemoveShortcutInto "${DESKTOP_SHORTCUT}" "$INSTDIR" "un."
     ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 == $INSTDIR
