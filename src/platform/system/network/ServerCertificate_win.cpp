@@ -143,10 +143,11 @@ CertificateFault ServerCertificateFault(CURL* handle, const QUrl& url)
     return FaultOf(status);
 }
 
-// Schannel refuses a certificate in the handshake without a reason that curl hands on.
-CertificateFault HandshakeCertificateFault(CURL*)
+// Where Windows checks the certificate itself, Schannel refuses it in the handshake, and curl writes the code
+// of the refusal into its text.
+CertificateFault HandshakeCertificateFault(CURL*, const QString& errorText)
 {
-    return CertificateFault::Other;
+    return FaultInWindowsText(errorText);
 }
 
 } // namespace duzo
