@@ -21,6 +21,10 @@ enum class CertificateFault {
 /// here, as not every one makes it by itself. Private to this folder.
 CertificateFault ServerCertificateFault(CURL* handle, const QUrl& url);
 
+/// What curl is to ask of the TLS library in its check of a server's certificate, as CURLOPT_SSL_OPTIONS.
+/// The systems differ here, as their TLS does.
+long CertificateCheckOptions();
+
 /// Why the TLS library refused the server's certificate in the handshake, as far as it says in what it has
 /// recorded and in curl's error text for the transfer; Other where it gives no reason.
 CertificateFault HandshakeCertificateFault(CURL* handle, const QString& errorText);

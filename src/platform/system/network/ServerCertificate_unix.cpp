@@ -8,6 +8,12 @@ CertificateFault ServerCertificateFault(CURL*, const QUrl&)
     return CertificateFault::None;
 }
 
+// OpenSSL asks no revocation server unless it is told to.
+long CertificateCheckOptions()
+{
+    return 0;
+}
+
 CertificateFault HandshakeCertificateFault(CURL* handle, const QString& errorText)
 {
     // Other TLS libraries record reasons of their own in the same place, some as flags.

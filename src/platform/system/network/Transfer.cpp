@@ -40,6 +40,7 @@ Transfer::Transfer(const QUrl& url, const char* protocols, const TimeLimits& lim
     Set(CURLOPT_PROTOCOLS_STR, protocols);
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    Set(CURLOPT_SSL_OPTIONS, CertificateCheckOptions());
     if (const QString roots = TrustedRootsFile(); !roots.isEmpty()) {
         Set(CURLOPT_CAINFO, QFile::encodeName(roots).constData());
         // Else the folder of the system's roots would be trusted as well.
