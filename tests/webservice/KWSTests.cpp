@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QThread>
+#include <QUuid>
 
 namespace duzo::webservice {
 namespace {
@@ -100,14 +101,18 @@ void Openssl(const QStringList& arguments)
     EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << ": " << run.errors.toStdString();
 }
 
-/// An authority of the test's own, which issues certificates for one key of a server. Each has the same name.
+/// An authority of the test's own, which issues certificates for one key of a server. Each is named as no
+/// other is, unless it is given another's name: tests that run at once share the roots that Windows trusts.
 class Authority {
 public:
-    explicit Authority(const QString& folder) : mFolder(folder)
+    explicit Authority(const QString& folder,
+                       const QString& name = "Test Root " +
+                                             QUuid::createUuid().toString(QUuid::WithoutBraces))
+        : mFolder(folder), mName(name)
     {
         EnsureFolder(mFolder);
         Openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", mFolder + "/root.key", "-out",
-                 Root(), "-days", "2", "-subj", "/CN=Test Root", "-addext",
+                 Root(), "-days", "2", "-subj", "/CN=" + mName, "-addext",
                  "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
         Openssl({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", Key(), "-out", mFolder + "/server.csr",
                  "-subj", "/CN=server"});
@@ -125,6 +130,7 @@ public:
                                                         .toUtf8());
     }
 
+    QString Name() const { return mName; }
     QString Root() const { return mFolder + "/root.pem"; }
     QString Key() const { return mFolder + "/server.key"; }
 
@@ -145,6 +151,7 @@ public:
 
 private:
     QString mFolder;
+    QString mName;
     int mIssued = 0;
 };
 
@@ -218,7 +225,7 @@ TEST_F(WebClient, OnlyACurrentCertificateForTheServersNameFromATrustedRootIsAcce
     const ShortWaits shortWaits;
     Authority authority(Path("trusted"));
     const TrustedRoot trusted(authority.Root());
-    Authority impostor(Path("impostor"));
+    Authority impostor(Path("impostor"), authority.Name());
     const char* const kAnotherServer = ": it is made out to another server.";
     const char* const kOutOfDate = ": it has expired, or is not valid yet.";
     const struct {
