@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QThread>
+#include <QUuid>
 
 namespace duzo::webservice {
 namespace {
@@ -100,14 +101,18 @@ void Openssl(const QStringList& arguments)
     EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << ": " << run.errors.toStdString();
 }
 
-/// An authority of the test's own, which issues certificates for one key of a server. Each has the same name.
+/// An authority of the test's own, which issues certificates for one key of a server. Each is named as no
+/// other is, unless it is given another's name: tests that run at once share the roots that Windows trusts.
 class Authority {
 public:
-    explicit Authority(const QString& folder) : mFolder(folder)
+    explicit Authority(const QString& folder,
+                       const QString& name = "Test Root " +
+                                             QUuid::createUuid().toString(QUuid::WithoutBraces))
+        : mFolder(folder), mName(name)
     {
         EnsureFolder(mFolder);
         Openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", mFolder + "/root.key", "-out",
-                 Root(), "-days", "2", "-subj", "/CN=Test Root", "-addext",
+                 Root(), "-days", "2", "-subj", "/CN=" + mName, "-addext",
                  "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
         Openssl({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", Key(), "-out", mFolder + "/server.csr",
                  "-subj", "/CN=server"});
@@ -125,6 +130,7 @@ public:
                                                         .toUtf8());
     }
 
+    QString Name() const { return mName; }
     QString Root() const { return mFolder + "/root.pem"; }
     QString Key() const { return mFolder + "/server.key"; }
 
@@ -145,11 +151,13 @@ public:
 
 private:
     QString mFolder;
+    QString mName;
     int mIssued = 0;
 };
 
 const QStringList kCurrent{"-days", "2"};
 const QStringList kExpired{"-startdate", "20200101000000Z", "-enddate", "20200201000000Z"};
+const QStringList kNotYetValid{"-startdate", "20400101000000Z", "-enddate", "20400201000000Z"};
 
 /// A TLS server of the machine's own on the loopback, which shows this certificate and writes down whatever
 /// it is sent, and answers nothing.
@@ -176,7 +184,11 @@ public:
         EXPECT_TRUE(mServer) << "The machine's TLS server did not start.";
     }
 
-    QString Address() const { return "https://127.0.0.1:" + QString::number(mPort); }
+    /// The server's address, with its host written as `host`, which must lead to the loopback.
+    QString Address(const QString& host = "127.0.0.1") const
+    {
+        return "https://" + host + ':' + QString::number(mPort);
+    }
     QByteArray Log() const { return mServer ? mServer->Output() : QByteArray(); }
 
 private:
@@ -208,41 +220,50 @@ TEST_F(WebClient, ACertificateThatDoesNotVerifyIsRefused)
     EXPECT_THAT(impostor.Log().toStdString(), AllOf(HasSubstr("ACCEPT"), Not(HasSubstr("HTTP/"))));
 }
 
-TEST_F(WebClient, OnlyACurrentCertificateForTheServersAddressFromATrustedRootIsAccepted)
+TEST_F(WebClient, OnlyACurrentCertificateForTheServersNameFromATrustedRootIsAccepted)
 {
     const ShortWaits shortWaits;
     Authority authority(Path("trusted"));
     const TrustedRoot trusted(authority.Root());
-    Authority impostor(Path("impostor"));
+    Authority impostor(Path("impostor"), authority.Name());
     const char* const kAnotherServer = ": it is made out to another server.";
+    const char* const kOutOfDate = ": it has expired, or is not valid yet.";
     const struct {
         const char* what;
         Authority& issuer;
         QString name;
         QString extensions;
         QStringList validity;
+        QString host;           ///< as the server's address is written
         const char* refusedFor; ///< empty where the certificate is taken
     } certificates[] = {
         {"for the address", authority, "127.0.0.1", "subjectAltName=IP:127.0.0.1,DNS:localhost", kCurrent,
-         ""},
+         "127.0.0.1", ""},
+        {"for the name", authority, "localhost", "subjectAltName=DNS:localhost", kCurrent, "localhost", ""},
         {"for another name", authority, "elsewhere.example", "subjectAltName=DNS:elsewhere.example", kCurrent,
-         kAnotherServer},
-        {"for another address", authority, "127.0.0.2", "subjectAltName=IP:127.0.0.2", kCurrent,
+         "localhost", kAnotherServer},
+        {"for a name, reached by address", authority, "elsewhere.example",
+         "subjectAltName=DNS:elsewhere.example", kCurrent, "127.0.0.1", kAnotherServer},
+        {"for the address, reached by name", authority, "127.0.0.1", "subjectAltName=IP:127.0.0.1", kCurrent,
+         "localhost", kAnotherServer},
+        {"for another address", authority, "127.0.0.2", "subjectAltName=IP:127.0.0.2", kCurrent, "127.0.0.1",
          kAnotherServer},
         {"for the address written as a name", authority, "127.0.0.1", "subjectAltName=DNS:127.0.0.1",
-         kCurrent, kAnotherServer},
-        {"expired", authority, "127.0.0.1", "subjectAltName=IP:127.0.0.1", kExpired,
-         ": it has expired, or is not valid yet."},
+         kCurrent, "127.0.0.1", kAnotherServer},
+        {"expired", authority, "localhost", "subjectAltName=DNS:localhost", kExpired, "localhost",
+         kOutOfDate},
+        {"not yet valid", authority, "127.0.0.1", "subjectAltName=IP:127.0.0.1", kNotYetValid, "127.0.0.1",
+         kOutOfDate},
         {"for clients alone", authority, "127.0.0.1",
-         "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=clientAuth", kCurrent, "."},
-        {"from an authority of the trusted one's name", impostor, "127.0.0.1", "subjectAltName=IP:127.0.0.1",
-         kCurrent, kUntrusted},
+         "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=clientAuth", kCurrent, "127.0.0.1", "."},
+        {"from an authority of the trusted one's name", impostor, "localhost", "subjectAltName=DNS:localhost",
+         kCurrent, "localhost", kUntrusted},
     };
-    for (const auto& [what, issuer, name, extensions, validity, refusedFor] : certificates) {
+    for (const auto& [what, issuer, name, extensions, validity, host, refusedFor] : certificates) {
         SCOPED_TRACE(what);
         const TlsServer server(issuer.Issue(name, extensions, validity), issuer.Key());
 
-        client.Login("sam", StandInServer::kPassword, server.Address(), kLiveDatabase, "");
+        client.Login("sam", StandInServer::kPassword, server.Address(host), kLiveDatabase, "");
 
         // The server answers nothing, so a request that it was sent goes unanswered.
         const std::string log = server.Log().toStdString();

@@ -7,6 +7,8 @@
 
 #include <wincrypt.h>
 
+#include <gtest/gtest.h>
+
 namespace duzo {
 
 struct TrustedRoot::Held {
@@ -22,8 +24,9 @@ TrustedRoot::TrustedRoot(const QString& certificate) : mHeld(std::make_unique<He
                               nullptr, &size, nullptr, nullptr))
         throw Failure("The root certificate " + certificate + " could not be read.");
     QByteArray der(static_cast<qsizetype>(size), '\0');
-    CryptStringToBinaryA(pem.constData(), static_cast<DWORD>(pem.size()), CRYPT_STRING_BASE64HEADER,
-                         reinterpret_cast<BYTE*>(der.data()), &size, nullptr, nullptr);
+    if (!CryptStringToBinaryA(pem.constData(), static_cast<DWORD>(pem.size()), CRYPT_STRING_BASE64HEADER,
+                              reinterpret_cast<BYTE*>(der.data()), &size, nullptr, nullptr))
+        throw Failure("The root certificate " + certificate + " could not be read.");
 
     // The user's own roots, which the system's check of a chain reads with the computer's. Not the
     // computer's, which Wine fills from the host's roots as processes open them: a root put there was lost
@@ -46,8 +49,11 @@ TrustedRoot::TrustedRoot(const QString& certificate) : mHeld(std::make_unique<He
 
 TrustedRoot::~TrustedRoot()
 {
-    CertDeleteCertificateFromStore(mHeld->added);
-    CertControlStore(mHeld->roots, 0, CERT_STORE_CTRL_COMMIT, nullptr);
+    // A root left behind would be trusted by the tests that come after.
+    if (!CertDeleteCertificateFromStore(mHeld->added) ||
+        !CertControlStore(mHeld->roots, 0, CERT_STORE_CTRL_COMMIT, nullptr))
+        ADD_FAILURE() << "A root certificate could not be taken from the trusted ones again: "
+                      << qt_error_string(GetLastError()).toStdString();
     CertCloseStore(mHeld->roots, 0);
 }
 

@@ -21,7 +21,20 @@ enum class CertificateFault {
 /// here, as not every one makes it by itself. Private to this folder.
 CertificateFault ServerCertificateFault(CURL* handle, const QUrl& url);
 
-/// Why the TLS library refused the server's certificate in the handshake, as far as it says.
-CertificateFault HandshakeCertificateFault(CURL* handle);
+/// What curl is to ask of the TLS library in its check of a server's certificate, as CURLOPT_SSL_OPTIONS.
+/// The systems differ here, as their TLS does.
+long CertificateCheckOptions();
+
+/// Why the TLS library refused the server's certificate in the handshake, as far as it says in what it has
+/// recorded and in curl's error text for the transfer; Other where it gives no reason.
+CertificateFault HandshakeCertificateFault(CURL* handle, const QString& errorText);
+
+/// The fault that Windows' TLS names by its code in curl's text of a failed handshake, as in
+/// "SEC_E_CERT_EXPIRED (0x80090328) - ..."; Other where it names none. Built on every system, for its tests.
+CertificateFault FaultInWindowsText(const QString& errorText);
+
+/// The fault of OpenSSL's reason for refusing a chain, as curl hands it on with its error text. Built on
+/// every system, for its tests.
+CertificateFault FaultOfOpensslReason(long reason, const QString& errorText);
 
 } // namespace duzo

@@ -111,7 +111,7 @@ CertificateFault ServerCertificateFault(CURL* handle, const QUrl& url)
     wanted.RequestedUsage.dwType = USAGE_MATCH_TYPE_AND;
     wanted.RequestedUsage.Usage.cUsageIdentifier = 1;
     wanted.RequestedUsage.Usage.rgpszUsageIdentifier = uses;
-    // Whether the certificate has been revoked is left to Schannel, which curl asks to check the whole chain.
+    // Whether the certificate has been revoked is left to Schannel (CertificateCheckOptions).
     PCCERT_CHAIN_CONTEXT chain = nullptr;
     if (!CertGetCertificateChain(nullptr, certificate, nullptr, certificate->hCertStore, &wanted, 0, nullptr,
                                  &chain))
@@ -143,10 +143,19 @@ CertificateFault ServerCertificateFault(CURL* handle, const QUrl& url)
     return FaultOf(status);
 }
 
-// Schannel refuses a certificate in the handshake without a reason that curl hands on.
-CertificateFault HandshakeCertificateFault(CURL*)
+// Schannel asks the revocation server of each certificate in the chain, which a firewall, a proxy or a
+// network that wants a log-in of its own often keeps out of reach: that would fail every log-in. So a
+// certificate whose standing cannot be learnt is taken, and one that is known to be revoked is still refused.
+long CertificateCheckOptions()
 {
-    return CertificateFault::Other;
+    return CURLSSLOPT_REVOKE_BEST_EFFORT;
+}
+
+// Where Windows checks the certificate itself, Schannel refuses it in the handshake, and curl writes the code
+// of the refusal into its text.
+CertificateFault HandshakeCertificateFault(CURL*, const QString& errorText)
+{
+    return FaultInWindowsText(errorText);
 }
 
 } // namespace duzo

@@ -40,6 +40,7 @@ Transfer::Transfer(const QUrl& url, const char* protocols, const TimeLimits& lim
     Set(CURLOPT_PROTOCOLS_STR, protocols);
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    Set(CURLOPT_SSL_OPTIONS, CertificateCheckOptions());
     if (const QString roots = TrustedRootsFile(); !roots.isEmpty()) {
         Set(CURLOPT_CAINFO, QFile::encodeName(roots).constData());
         // Else the folder of the system's roots would be trusted as well.
@@ -114,9 +115,16 @@ void Transfer::Check(CURLcode result) const
     case CURLE_RECV_ERROR:
         throw ConnectionCut("The server closed the connection before its reply was complete.");
     case CURLE_PEER_FAILED_VERIFICATION:
-        throw CertificateRefused(HandshakeCertificateFault(mHandle.get()));
+        throw CertificateRefused(HandshakeCertificateFault(mHandle.get(), QString::fromUtf8(mErrorText)));
     case CURLE_WRITE_ERROR:
         throw ConnectionCut("The server's reply is too large.");
+    case CURLE_SSL_CONNECT_ERROR:
+        // Windows' TLS refuses an expired certificate as a handshake that failed, and names why in the text.
+        if (const CertificateFault fault =
+                HandshakeCertificateFault(mHandle.get(), QString::fromUtf8(mErrorText));
+            fault != CertificateFault::Other)
+            throw CertificateRefused(fault);
+        [[fallthrough]];
     default:
         throw Failure(*mErrorText ? mErrorText : curl_easy_strerror(result));
     }
