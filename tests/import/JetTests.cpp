@@ -1,6 +1,7 @@
 #include "ImportTest.h"
 #include "TinyJetFile.h"
 #include "core/ProgramFiles.h"
+#include "import/ForeignValues.h"
 #include "import/SourceDatabase.h"
 #include "import/modCarryOver.h"
 #include "import/windows/frmConvK12RK1.h"
@@ -173,7 +174,8 @@ TEST_F(JetFiles, MomentsKeepTheirTimesOfDayAndTextsComeWhole)
 }
 
 // A moment is shown to the second, the nearest one: a moment that rounds up may begin another day, month and
-// year.
+// year. One before the end of 1899, a year mistyped, mdbtools writes in a form of its own: that is passed on,
+// for the conversion to leave that row out with a note, and the rest of the file is read.
 TEST_F(JetFiles, MomentsAreRoundedToTheNearestSecond)
 {
     WriteTinyJetFile(Path("old.mdb"), {{"Payments",
@@ -182,11 +184,17 @@ TEST_F(JetFiles, MomentsAreRoundedToTheNearestSecond)
                                          {3, "a day", "2004-03-25 23:59:59.600"},
                                          {4, "a month", "2004-02-29 23:59:59.700"},
                                          {5, "a year", "2004-12-31 23:59:59.999"},
-                                         {6, "a time alone", "1899-12-30 09:29:59.800"}}}});
+                                         {6, "a time alone", "1899-12-30 09:29:59.800"},
+                                         {7, "mistyped", "1899-12-29 06:00:00"}}}});
+    const QString mistyped = OnWindows() ? "1899-12-29 06:00:00" : "1900-01-00 00:00:00";
     EXPECT_THAT(ReadPayments(Path("old.mdb")),
                 ElementsAre("1|down|2004-03-25 10:20:30", "2|up|2004-03-25 10:20:31",
                             "3|a day|2004-03-26 00:00:00", "4|a month|2004-03-01 00:00:00",
-                            "5|a year|2005-01-01 00:00:00", "6|a time alone|1899-12-30 09:30:00"));
+                            "5|a year|2005-01-01 00:00:00", "6|a time alone|1899-12-30 09:30:00",
+                            "7|mistyped|" + mistyped));
+    if (!OnWindows()) {
+        EXPECT_THROW(ConvertValue(Value(mistyped), schema::Type::Date), UnfitValue);
+    }
 }
 
 // A large table that is read slowly: while its rows wait for the one who takes them, the reader is not

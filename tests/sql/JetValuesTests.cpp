@@ -25,6 +25,11 @@ TEST(JetValues, AMomentIsRoundedToTheNearestSecondIntoTheNextDayMonthAndYear)
              // mdbtools' own rounding up to midnight
              {L"2004-12-31 24:00:00", L"2005-01-01 00:00:00"},
              {L"0100-01-01 00:00:00", L"0100-01-01 00:00:00"},
+             // a fraction of any length, and no moment past the last second there is
+             {L"2004-03-05 15:07:09.49999999999999999999", L"2004-03-05 15:07:09"},
+             {L"2004-03-05 15:07:09.99999999999999999999", L"2004-03-05 15:07:10"},
+             {L"9999-12-31 23:59:59.5", L"9999-12-31 23:59:59"},
+             {L"9999-12-31 24:00:00", L"9999-12-31 23:59:59"},
          })
         EXPECT_EQ(RoundedMoment(given), read);
 }
@@ -35,7 +40,9 @@ TEST(JetValues, AMomentInAnyOtherFormIsNone)
          {L"", L"2004-3-5", L"2004-03-05 15:07", L"2004-03-05T15:07:00", L"05/03/2004 15:07:00",
           L"2004-03-05 15:07:00.", L"2004-03-05 15:07:00 ", L"2004-03-05 15:07:00,5", L"2004-02-30 10:00:00",
           L"2004-13-01 10:00:00", L"2004-03-05 15:60:00", L"2004-03-05 24:00:01", L"2004-03-05 24:00:00.5",
-          L"2004-03-05 25:00:00", L"9999-12-31 23:59:59.7"})
+          L"2004-03-05 25:00:00", L"2004-03-05 15:07:00.12345678901x",
+          // mdbtools' form for every moment before the end of 1899
+          L"1900-01-00 00:00:00"})
         EXPECT_EQ(RoundedMoment(given), std::nullopt) << std::string(given.begin(), given.end());
 }
 

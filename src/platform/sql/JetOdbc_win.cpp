@@ -205,7 +205,9 @@ public:
             if (text.Text().size() == before)
                 throw Error(kUnreadable + L"the driver gives a text without its characters.");
         }
-        return IsMoment(type) && !text.Text().empty() ? MomentText(text.Text()) : text.Text();
+        if (!IsMoment(type))
+            return text.Text();
+        return jet::RoundedMoment(text.Text()).value_or(text.Text());
     }
 
 private:
@@ -405,13 +407,6 @@ std::int64_t Connection::ReadRows(const std::wstring& table,
     if (!count.Fetch())
         throw Error(L"The rows of " + table + L" cannot be counted.");
     return WholeNumber(count.Text(1, SQL_WVARCHAR));
-}
-
-std::wstring MomentText(std::wstring_view text)
-{
-    if (const auto moment = jet::RoundedMoment(text))
-        return *moment;
-    throw Error(L"The moment \"" + std::wstring(text) + L"\" is in a form of its own.");
 }
 
 namespace {

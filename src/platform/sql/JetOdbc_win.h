@@ -74,10 +74,6 @@ private:
     std::vector<Table> mTables;
 };
 
-/// A moment as the drivers write it ("2004-03-05", "2004-03-05 15:07:00", "2004-03-05 15:07:00.600"), in
-/// the one form "2004-03-05 15:07:00", rounded to the nearest second. Throws on any other text.
-std::wstring MomentText(std::wstring_view text);
-
 // What the reader program and the program that starts it say to each other: a message is one line of UTF-8,
 // its fields each led by a tab. A field holds any text: a backslash, a tab, a line break and a NUL are
 // escaped, and so is half of a pair of UTF-16 units that has lost the other half.

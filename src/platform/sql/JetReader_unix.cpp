@@ -150,7 +150,8 @@ void JetReader::ReadRows(const QString& table, const std::function<void(const QS
     const QString text =
         mDriver->Run("mdb-export", {"--no-header", "--bin=hex", "-D", moment, "-T", moment}, table);
     // mdbtools rounds a moment to the second, and one that it rounds up to midnight it writes as 24:00:00 of
-    // the day before.
+    // the day before. A moment before the end of 1899 it writes as "1900-01-00 00:00:00", which is passed on
+    // as it is, as is any other form of its own.
     const QList<qsizetype> moments = mDriver->moments.value(table);
     std::int64_t rows = 0;
     for (CsvReader reader(text); !reader.AtEnd(); ++rows) {
@@ -158,11 +159,8 @@ void JetReader::ReadRows(const QString& table, const std::function<void(const QS
         for (const qsizetype column : moments) {
             if (column >= fields.size() || fields[column].isEmpty())
                 continue;
-            const auto moment = jet::RoundedMoment(fields[column].toStdWString());
-            if (!moment)
-                throw Failure("The moment \"" + fields[column] + "\" of " + table +
-                              " is in a form of its own.");
-            fields[column] = QString::fromStdWString(*moment);
+            if (const auto moment = jet::RoundedMoment(fields[column].toStdWString()))
+                fields[column] = QString::fromStdWString(*moment);
         }
         take(fields);
     }

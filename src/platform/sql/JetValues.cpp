@@ -6,10 +6,15 @@
 namespace duzo::jet {
 namespace {
 
-/// The number that the digits of `text` give, where all are digits.
+bool AreDigits(std::wstring_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
+/// The number that the few digits of `text` give, where all are digits.
 std::optional<int> Digits(std::wstring_view text)
 {
-    if (text.empty() || !std::ranges::all_of(text, [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+    if (!AreDigits(text))
         return {};
     int number = 0;
     for (const wchar_t c : text)
@@ -52,7 +57,8 @@ std::optional<std::wstring> RoundedMoment(std::wstring_view text)
         minutes = Digits(text.substr(14, 2));
         seconds = Digits(text.substr(17, 2));
         const std::wstring_view fraction = text.substr(19);
-        if (!fraction.empty() && (fraction[0] != L'.' || !Digits(fraction.substr(1))))
+        // A fraction may have any number of digits; its first alone decides the rounding.
+        if (!fraction.empty() && (fraction[0] != L'.' || !AreDigits(fraction.substr(1))))
             return {};
         roundsUp = fraction.size() > 1 && fraction[1] >= L'5';
     }
@@ -60,13 +66,14 @@ std::optional<std::wstring> RoundedMoment(std::wstring_view text)
     if (!hours || !minutes || !seconds || *minutes > 59 || *seconds > 59 || *hours > 24 ||
         (*hours == 24 && (*minutes != 0 || *seconds != 0 || roundsUp)))
         return {};
-    const auto moment = sys_days(date) + std::chrono::hours(*hours) + std::chrono::minutes(*minutes) +
-                        std::chrono::seconds(*seconds + (roundsUp ? 1 : 0));
+    // The last second there is cannot be rounded into a year of five digits.
+    const auto last = sys_days(std::chrono::year(9999) / December / 31) + 86'399s;
+    const auto moment = std::min<sys_seconds>(last, sys_days(date) + std::chrono::hours(*hours) +
+                                                        std::chrono::minutes(*minutes) +
+                                                        std::chrono::seconds(*seconds + (roundsUp ? 1 : 0)));
     const auto midnight = floor<days>(moment);
     const year_month_day rounded(midnight);
     const hh_mm_ss time(moment - midnight);
-    if (rounded.year() > std::chrono::year(9999))
-        return {};
     return Padded(static_cast<int>(rounded.year()), 4) + L'-' +
            Padded(static_cast<unsigned>(rounded.month()), 2) + L'-' +
            Padded(static_cast<unsigned>(rounded.day()), 2) + L' ' + Padded(time.hours().count(), 2) + L':' +

@@ -14,7 +14,9 @@ namespace duzo::jet {
 
 /// A moment as a reader writes it ("2004-03-05", "2004-03-05 15:07:00", "2004-03-05 15:07:00.600", or
 /// mdbtools' "2004-03-05 24:00:00" for a moment that it rounded up to the next midnight), in the one form
-/// "2004-03-05 15:07:00", rounded to the nearest second as Access shows it. Nothing for any other text.
+/// "2004-03-05 15:07:00", rounded to the nearest second as Access shows it, and to 9999-12-31 23:59:59 at
+/// most. Nothing for any other text: a reader passes that on as it is, for the row to be judged by what it is
+/// taken into, rather than refusing the whole file for one mistyped moment.
 std::optional<std::wstring> RoundedMoment(std::wstring_view text);
 
 /// A text that a driver gives in chunks, each into a buffer of kChunk units and a closing NUL.
