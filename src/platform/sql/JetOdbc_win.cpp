@@ -198,16 +198,14 @@ public:
             Check(result);
             if (length == SQL_NULL_DATA)
                 return {};
-            const std::size_t before = text.Text().size();
             if (!text.Take(length == SQL_NO_TOTAL ? std::nullopt : std::optional<std::int64_t>(length)))
                 break;
             // More to come, and nothing given: it would be asked for ever.
-            if (text.Text().size() == before)
+            if (text.HasStalled())
                 throw Error(kUnreadable + L"the driver gives a text without its characters.");
         }
-        if (!IsMoment(type))
-            return text.Text();
-        return jet::RoundedMoment(text.Text()).value_or(text.Text());
+        const std::wstring read = text.Text();
+        return IsMoment(type) ? jet::RoundedMoment(read).value_or(read) : read;
     }
 
 private:

@@ -31,6 +31,18 @@ std::wstring Padded(long long number, std::size_t width)
     return text;
 }
 
+// No character has this unit, so a buffer filled with it shows how far the driver wrote.
+constexpr wchar_t kNoCharacter = 0xFFFF;
+
+/// The length of a chunk that was cut, by the driver's closing NUL: the last NUL that it wrote.
+std::size_t LengthByEnd(const std::wstring& chunk)
+{
+    const std::size_t written = chunk.find_last_not_of(kNoCharacter);
+    if (written == std::wstring::npos)
+        return 0;
+    return std::min(chunk[written] == L'\0' ? written : written + 1, ChunkedText::kChunk);
+}
+
 } // namespace
 
 std::optional<std::wstring> RoundedMoment(std::wstring_view text)
@@ -82,22 +94,39 @@ std::optional<std::wstring> RoundedMoment(std::wstring_view text)
 
 wchar_t* ChunkedText::Buffer()
 {
-    mBuffer.fill(L'\0');
+    mBuffer.fill(kNoCharacter);
     return mBuffer.data();
 }
 
 bool ChunkedText::Take(std::optional<std::int64_t> bytesLeft)
 {
-    // A chunk that is cut short ends at its closing NUL: a driver may stop short of a full buffer, rather
-    // than part a pair of UTF-16 units or a character of several bytes in its code page. The last chunk is as
-    // long as the driver says, and may hold a NUL of the text's own.
-    const bool isCut = !bytesLeft || *bytesLeft >= static_cast<std::int64_t>(kBufferBytes);
-    const auto end = mBuffer.begin() + kChunk;
-    const auto last = isCut ? std::find(mBuffer.begin(), end, L'\0')
-                            : mBuffer.begin() + std::clamp<std::int64_t>(
-                                                    *bytesLeft / std::int64_t{sizeof(wchar_t)}, 0, kChunk);
-    mText.append(mBuffer.begin(), last);
-    return isCut;
+    constexpr auto kUnit = std::int64_t{sizeof(wchar_t)};
+    // A driver may stop a chunk short of a full buffer, rather than part a pair of UTF-16 units or a
+    // character of several bytes in its code page, and a chunk may hold a NUL of the text's own. Where the
+    // driver says what was left before each chunk, a cut one is as long as the difference; else it ends at
+    // the driver's closing NUL, the last one that it wrote.
+    if (!mCut.empty()) {
+        const std::size_t length = mCutBytesLeft && bytesLeft
+                                       ? static_cast<std::size_t>(std::clamp<std::int64_t>(
+                                             (*mCutBytesLeft - *bytesLeft) / kUnit, 0, kChunk))
+                                       : LengthByEnd(mCut);
+        mText.append(mCut, 0, length);
+        mHasStalled = length == 0;
+        mCut.clear();
+    }
+    if (!bytesLeft || *bytesLeft >= static_cast<std::int64_t>(kBufferBytes)) {
+        mCut.assign(mBuffer.begin(), mBuffer.end());
+        mCutBytesLeft = bytesLeft;
+        return true;
+    }
+    // The last chunk is as long as the driver says.
+    mText.append(mBuffer.begin(), mBuffer.begin() + std::clamp<std::int64_t>(*bytesLeft / kUnit, 0, kChunk));
+    return false;
+}
+
+std::wstring ChunkedText::Text() const
+{
+    return mCut.empty() ? mText : mText + mCut.substr(0, LengthByEnd(mCut));
 }
 
 } // namespace duzo::jet

@@ -25,18 +25,26 @@ public:
     static constexpr std::size_t kChunk = 4096;
     static constexpr std::size_t kBufferBytes = sizeof(wchar_t) * (kChunk + 1);
 
-    /// The buffer for the next chunk, emptied.
+    /// The buffer for the next chunk, filled with a unit that is no character.
     wchar_t* Buffer();
 
     /// Takes the chunk that the driver has put into the buffer, with what it said of the length in bytes of
     /// what was left of the text before it: nothing where it could not tell. True when more is to come.
     bool Take(std::optional<std::int64_t> bytesLeft);
 
-    const std::wstring& Text() const { return mText; }
+    /// True when the chunk before the last one taken held nothing: a driver that goes on so never ends.
+    bool HasStalled() const { return mHasStalled; }
+
+    /// The text, once the driver has given all of it.
+    std::wstring Text() const;
 
 private:
     std::array<wchar_t, kChunk + 1> mBuffer{};
     std::wstring mText;
+    /// A cut chunk whose length comes clear only with the next, and what was left before it.
+    std::wstring mCut;
+    std::optional<std::int64_t> mCutBytesLeft;
+    bool mHasStalled = false;
 };
 
 } // namespace duzo::jet
