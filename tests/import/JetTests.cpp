@@ -186,13 +186,17 @@ TEST_F(JetFiles, MomentsAreRoundedToTheNearestSecond)
                                          {5, "a year", "2004-12-31 23:59:59.999"},
                                          {6, "a time alone", "1899-12-30 09:29:59.800"},
                                          {7, "mistyped", "1899-12-29 06:00:00"}}}});
-    const QString mistyped = OnWindows() ? "1899-12-29 06:00:00" : "1900-01-00 00:00:00";
-    EXPECT_THAT(ReadPayments(Path("old.mdb")),
+    const QStringList read = ReadPayments(Path("old.mdb"));
+    ASSERT_EQ(read.size(), 7);
+    EXPECT_THAT(read.mid(0, 6),
                 ElementsAre("1|down|2004-03-25 10:20:30", "2|up|2004-03-25 10:20:31",
                             "3|a day|2004-03-26 00:00:00", "4|a month|2004-03-01 00:00:00",
-                            "5|a year|2005-01-01 00:00:00", "6|a time alone|1899-12-30 09:30:00",
-                            "7|mistyped|" + mistyped));
-    if (!OnWindows()) {
+                            "5|a year|2005-01-01 00:00:00", "6|a time alone|1899-12-30 09:30:00"));
+    // The Jet driver gives it as it is, mdbtools on either system in its own form.
+    const QString mistyped = read[6].section(u'|', 2);
+    EXPECT_EQ(read[6].section(u'|', 0, 1), "7|mistyped");
+    EXPECT_THAT(mistyped, testing::AnyOf(QString("1899-12-29 06:00:00"), QString("1900-01-00 00:00:00")));
+    if (mistyped.startsWith("1900")) {
         EXPECT_THROW(ConvertValue(Value(mistyped), schema::Type::Date), UnfitValue);
     }
 }
