@@ -128,17 +128,34 @@ TEST_F(JetFiles, ATableNamedLikeAnOptionIsReadAsATable)
 TEST_F(JetFiles, ATableNamedLikeAnOptionIsCountedAsWell)
 {
     for (const QString& name : kNamesLikeOptions) {
-        for (const auto& [rows, statedRows] : {std::pair{0, 1}, {2, 1}}) {
+        for (const auto& [rows, said] : {std::pair{0, QString("Not all rows of %1 are there")},
+                                         {2, QString("The table %1 gives more rows than it holds")}}) {
             std::vector<TinyRow> words(rows, {1, "one"});
-            WriteTinyJetFile(Path("old.mdb"), {{"Plain", {{1, "one"}}}, {name, words, statedRows}});
+            WriteTinyJetFile(Path("old.mdb"), {{"Plain", {{1, "one"}}}, {name, words, 1}});
             try {
                 const SourceDatabase source(Path("old.mdb"), {"Plain"}, [] {});
                 ADD_FAILURE() << name << " was read with rows missing";
             } catch (const Refusal& refusal) {
-                EXPECT_THAT(refusal.Description(), Says("Not all rows of " + name)) << rows;
+                EXPECT_THAT(refusal.Description(), Says(said.arg(name))) << rows;
             }
         }
     }
+}
+
+// A damaged file can make a reader go on giving rows for ever: once it has given more than the table's
+// count, it is given up.
+TEST_F(JetFiles, AReaderThatGivesMoreRowsThanTheTableHoldsIsGivenUpAsSoonAsItDoes)
+{
+    WriteTinyJetFile(Path("old.mdb"), {{"Payments", {{1, "one"}, {2, "two"}, {3, "three"}}, 1}});
+    const JetReader reader(Path("old.mdb"));
+    int taken = 0;
+    try {
+        reader.ReadRows("Payments", [&taken](const QStringList&) { ++taken; });
+        ADD_FAILURE() << "All rows were taken";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Description(), "The table Payments gives more rows than it holds.");
+    }
+    EXPECT_LE(taken, 1);
 }
 
 // Times of day, a time of day alone (which Jet keeps on the last day of 1899), a day alone, that last day

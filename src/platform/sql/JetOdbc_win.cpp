@@ -386,25 +386,35 @@ Connection::Connection(const std::wstring& path, unsigned long timeLimitSeconds)
 
 Connection::~Connection() = default;
 
-std::int64_t Connection::ReadRows(const std::wstring& table,
-                                  const std::function<void(const std::vector<std::wstring>&)>& take) const
+std::int64_t Connection::CountRows(const std::wstring& table) const
 {
-    {
-        const Statement statement(mHandles->connection, mHandles->timeLimit, FromTable(L"SELECT *", table));
-        const auto columns = statement.Columns();
-        std::vector<std::wstring> fields(columns.size());
-        while (statement.Fetch()) {
-            for (std::size_t column = 0; column < columns.size(); ++column)
-                fields[column] =
-                    statement.Text(static_cast<SQLUSMALLINT>(column + 1), columns[column].second);
-            take(fields);
-        }
-    }
     // The driver gives a count in a form of its own: it is read as text, as every value is.
     const Statement count(mHandles->connection, mHandles->timeLimit, FromTable(L"SELECT COUNT(*)", table));
     if (!count.Fetch())
         throw Error(L"The rows of " + table + L" cannot be counted.");
     return WholeNumber(count.Text(1, SQL_WVARCHAR));
+}
+
+std::int64_t Connection::ReadRows(const std::wstring& table, std::int64_t mostRows,
+                                  const std::function<void(const std::vector<std::wstring>&)>& take) const
+{
+    const Statement statement(mHandles->connection, mHandles->timeLimit, FromTable(L"SELECT *", table));
+    const auto columns = statement.Columns();
+    std::vector<std::wstring> fields(columns.size());
+    std::int64_t rows = 0;
+    while (statement.Fetch()) {
+        if (++rows > mostRows)
+            throw Error(TooManyRows(table));
+        for (std::size_t column = 0; column < columns.size(); ++column)
+            fields[column] = statement.Text(static_cast<SQLUSMALLINT>(column + 1), columns[column].second);
+        take(fields);
+    }
+    return rows;
+}
+
+std::wstring TooManyRows(const std::wstring& table)
+{
+    return L"The table " + table + L" gives more rows than it holds.";
 }
 
 namespace {

@@ -62,10 +62,13 @@ public:
 
     const std::vector<Table>& Tables() const { return mTables; }
 
+    /// The number of rows that a table says it holds.
+    std::int64_t CountRows(const std::wstring& table) const;
+
     /// Gives each row of a table as the texts of its values, in the order of its columns: an empty text for
     /// Null, a moment as "2004-03-05 15:07:00", bytes in hexadecimal and numbers as the driver writes them.
-    /// Returns the number of rows that the table says it holds.
-    std::int64_t ReadRows(const std::wstring& table,
+    /// Returns the number of rows given; throws, rather than go on, at a row beyond `mostRows`.
+    std::int64_t ReadRows(const std::wstring& table, std::int64_t mostRows,
                           const std::function<void(const std::vector<std::wstring>&)>& take) const;
 
 private:
@@ -73,6 +76,9 @@ private:
     std::unique_ptr<Handles> mHandles;
     std::vector<Table> mTables;
 };
+
+/// Why the rows of a table are given up: more come than its count.
+std::wstring TooManyRows(const std::wstring& table);
 
 // What the reader program and the program that starts it say to each other: a message is one line of UTF-8,
 // its fields each led by a tab. A field holds any text: a backslash, a tab, a line break and a NUL are
