@@ -269,6 +269,25 @@ TEST_F(JetFiles, AFileThatThe64BitEngineRefusesIsReadThroughThe32BitReaderAndARe
     EXPECT_THAT(said, testing::Not(Says("32-bit")));
 }
 
+// The Jet driver may not look as closely as the engine, which would then let a file with a table missing
+// through.
+TEST_F(JetFiles, WhatThe64BitEngineFindsWrongWithAFileThatItOpenedIsNotAskedOfThe32BitReader)
+{
+    if (!OnWindows())
+        GTEST_SKIP() << "Linux reads Jet files through mdbtools' programs alone, and has no Access driver to "
+                        "fall back on";
+    // A table that no statement can name.
+    WriteTinyJetFile(Path("old.mdb"), {{"Payments", kPayments}, {"Odd]name", {{1, "one"}}}});
+    const MachineWithAccessDrivers machine(AccessDrivers::EngineAndJet);
+    try {
+        ReadPayments(Path("old.mdb"));
+        ADD_FAILURE() << "A table that cannot be read was passed over";
+    } catch (const Refusal& refusal) {
+        EXPECT_THAT(refusal.Description(), Says("The table Odd]name cannot be read."));
+        EXPECT_THAT(refusal.Description(), testing::Not(Says("32-bit")));
+    }
+}
+
 using JetDrivers = ProgramTest;
 
 // Most 64-bit Windows have the Jet driver for 32-bit programs alone, which the program reaches through a

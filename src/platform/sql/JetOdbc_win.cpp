@@ -359,7 +359,7 @@ Connection::Connection(const std::wstring& path, unsigned long timeLimitSeconds)
         }
     });
     if (!connected && !refused.empty())
-        throw Error(refused);
+        throw Refused(refused);
     if (!connected)
         throw NoDriver();
 

@@ -42,6 +42,13 @@ private:
     std::wstring mText;
 };
 
+/// A driver that was loaded refused to open the file, as the Access Database Engine's versions from 2013 on
+/// refuse Jet 3's files; another driver may read it.
+class Refused : public Error {
+public:
+    using Error::Error;
+};
+
 /// None of the drivers is installed where this process can load it.
 class NoDriver : public Error {
 public:
@@ -54,7 +61,8 @@ std::vector<std::wstring> InstalledDrivers();
 /// A Jet file, open read only through the first driver of kDriverNames that this process can load.
 class Connection {
 public:
-    /// Throws NoDriver when no driver can be loaded, and Error when the file cannot be read.
+    /// Throws NoDriver when no driver can be loaded, Refused when those that can be refuse to open the file,
+    /// and Error when the file, once open, cannot be read.
     Connection(const std::wstring& path, unsigned long timeLimitSeconds);
     ~Connection();
     Connection(const Connection&) = delete;

@@ -194,16 +194,20 @@ private:
     std::vector<jetodbc::Table> mTables;
 };
 
-/// A 64-bit driver where one is installed, the Access Database Engine's first; else, or where it refuses the
-/// file, the 32-bit one. The engine's versions from 2013 on refuse Jet 3's files, which the Jet driver reads.
+/// A 64-bit driver where one is installed, the Access Database Engine's first; else, or where it refuses to
+/// open the file, the 32-bit one. The engine's versions from 2013 on refuse Jet 3's files, which the Jet
+/// driver reads. What a driver finds wrong with a file that it has opened is not a refusal: the Jet driver
+/// may not look as closely.
 std::unique_ptr<Road> OpenRoad(const QString& path, std::chrono::milliseconds silence)
 {
     QString refused;
     try {
         return std::make_unique<ThisProcess>(path.toStdWString(), silence);
     } catch (const jetodbc::NoDriver&) {
+    } catch (const jetodbc::Refused& refusal) {
+        refused = FromWide(refusal.Text());
     } catch (const jetodbc::Error& error) {
-        refused = FromWide(error.Text());
+        throw Failure(FromWide(error.Text()));
     }
     try {
         return std::make_unique<ReaderProgram>(path, silence);
