@@ -219,7 +219,8 @@ TEST_F(JetFiles, MomentsAreRoundedToTheNearestSecond)
 }
 
 // A large table that is read slowly: while its rows wait for the one who takes them, the reader is not
-// silent, and it is not given up.
+// silent, and it is not given up. That is the 32-bit reader's case on Windows; on Linux mdb-export's whole
+// output is read before the first row is taken, so there this shows only that the taking is not timed.
 TEST_F(JetFiles, AReaderThatGoesOnGivingRowsIsNotGivenUpHoweverLongTheTableTakes)
 {
     constexpr int kRows = 1500;
