@@ -1,6 +1,7 @@
 #include "ImportTest.h"
 #include "TinyJetFile.h"
 #include "core/ProgramFiles.h"
+#include "import/ForeignValues.h"
 #include "import/SourceDatabase.h"
 #include "import/modCarryOver.h"
 #include "import/windows/frmConvK12RK1.h"
@@ -127,17 +128,34 @@ TEST_F(JetFiles, ATableNamedLikeAnOptionIsReadAsATable)
 TEST_F(JetFiles, ATableNamedLikeAnOptionIsCountedAsWell)
 {
     for (const QString& name : kNamesLikeOptions) {
-        for (const auto& [rows, statedRows] : {std::pair{0, 1}, {2, 1}}) {
+        for (const auto& [rows, said] : {std::pair{0, QString("Not all rows of %1 are there")},
+                                         {2, QString("The table %1 gives more rows than it holds")}}) {
             std::vector<TinyRow> words(rows, {1, "one"});
-            WriteTinyJetFile(Path("old.mdb"), {{"Plain", {{1, "one"}}}, {name, words, statedRows}});
+            WriteTinyJetFile(Path("old.mdb"), {{"Plain", {{1, "one"}}}, {name, words, 1}});
             try {
                 const SourceDatabase source(Path("old.mdb"), {"Plain"}, [] {});
                 ADD_FAILURE() << name << " was read with rows missing";
             } catch (const Refusal& refusal) {
-                EXPECT_THAT(refusal.Description(), Says("Not all rows of " + name)) << rows;
+                EXPECT_THAT(refusal.Description(), Says(said.arg(name))) << rows;
             }
         }
     }
+}
+
+// A damaged file can make a reader go on giving rows for ever: once it has given more than the table's
+// count, it is given up.
+TEST_F(JetFiles, AReaderThatGivesMoreRowsThanTheTableHoldsIsGivenUpAsSoonAsItDoes)
+{
+    WriteTinyJetFile(Path("old.mdb"), {{"Payments", {{1, "one"}, {2, "two"}, {3, "three"}}, 1}});
+    const JetReader reader(Path("old.mdb"));
+    int taken = 0;
+    try {
+        reader.ReadRows("Payments", [&taken](const QStringList&) { ++taken; });
+        ADD_FAILURE() << "All rows were taken";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Description(), "The table Payments gives more rows than it holds.");
+    }
+    EXPECT_LE(taken, 1);
 }
 
 // Times of day, a time of day alone (which Jet keeps on the last day of 1899), a day alone, that last day
@@ -173,7 +191,8 @@ TEST_F(JetFiles, MomentsKeepTheirTimesOfDayAndTextsComeWhole)
 }
 
 // A moment is shown to the second, the nearest one: a moment that rounds up may begin another day, month and
-// year.
+// year. One before the end of 1899, a year mistyped, mdbtools writes in a form of its own: that is passed on,
+// for the conversion to leave that row out with a note, and the rest of the file is read.
 TEST_F(JetFiles, MomentsAreRoundedToTheNearestSecond)
 {
     WriteTinyJetFile(Path("old.mdb"), {{"Payments",
@@ -182,15 +201,26 @@ TEST_F(JetFiles, MomentsAreRoundedToTheNearestSecond)
                                          {3, "a day", "2004-03-25 23:59:59.600"},
                                          {4, "a month", "2004-02-29 23:59:59.700"},
                                          {5, "a year", "2004-12-31 23:59:59.999"},
-                                         {6, "a time alone", "1899-12-30 09:29:59.800"}}}});
-    EXPECT_THAT(ReadPayments(Path("old.mdb")),
+                                         {6, "a time alone", "1899-12-30 09:29:59.800"},
+                                         {7, "mistyped", "1899-12-29 06:00:00"}}}});
+    const QStringList read = ReadPayments(Path("old.mdb"));
+    ASSERT_EQ(read.size(), 7);
+    EXPECT_THAT(read.mid(0, 6),
                 ElementsAre("1|down|2004-03-25 10:20:30", "2|up|2004-03-25 10:20:31",
                             "3|a day|2004-03-26 00:00:00", "4|a month|2004-03-01 00:00:00",
                             "5|a year|2005-01-01 00:00:00", "6|a time alone|1899-12-30 09:30:00"));
+    // The Jet driver gives it as it is, mdbtools on either system in its own form.
+    const QString mistyped = read[6].section(u'|', 2);
+    EXPECT_EQ(read[6].section(u'|', 0, 1), "7|mistyped");
+    EXPECT_THAT(mistyped, testing::AnyOf(QString("1899-12-29 06:00:00"), QString("1900-01-00 00:00:00")));
+    if (mistyped.startsWith("1900")) {
+        EXPECT_THROW(ConvertValue(Value(mistyped), schema::Type::Date), UnfitValue);
+    }
 }
 
 // A large table that is read slowly: while its rows wait for the one who takes them, the reader is not
-// silent, and it is not given up.
+// silent, and it is not given up. That is the 32-bit reader's case on Windows; on Linux mdb-export's whole
+// output is read before the first row is taken, so there this shows only that the taking is not timed.
 TEST_F(JetFiles, AReaderThatGoesOnGivingRowsIsNotGivenUpHoweverLongTheTableTakes)
 {
     constexpr int kRows = 1500;
@@ -238,6 +268,25 @@ TEST_F(JetFiles, AFileThatThe64BitEngineRefusesIsReadThroughThe32BitReaderAndARe
     const QString said = refusal(Path("old.mdb"));
     EXPECT_THAT(said, Says(engineSays));
     EXPECT_THAT(said, testing::Not(Says("32-bit")));
+}
+
+// The Jet driver may not look as closely as the engine, which would then let a file with a table missing
+// through.
+TEST_F(JetFiles, WhatThe64BitEngineFindsWrongWithAFileThatItOpenedIsNotAskedOfThe32BitReader)
+{
+    if (!OnWindows())
+        GTEST_SKIP() << "Linux reads Jet files through mdbtools' programs alone, and has no Access driver to "
+                        "fall back on";
+    // A table that no statement can name.
+    WriteTinyJetFile(Path("old.mdb"), {{"Payments", kPayments}, {"Odd]name", {{1, "one"}}}});
+    const MachineWithAccessDrivers machine(AccessDrivers::EngineAndJet);
+    try {
+        ReadPayments(Path("old.mdb"));
+        ADD_FAILURE() << "A table that cannot be read was passed over";
+    } catch (const Refusal& refusal) {
+        EXPECT_THAT(refusal.Description(), Says("The table Odd]name cannot be read."));
+        EXPECT_THAT(refusal.Description(), testing::Not(Says("32-bit")));
+    }
 }
 
 using JetDrivers = ProgramTest;

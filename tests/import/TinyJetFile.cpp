@@ -35,7 +35,11 @@ Cell Moment(const QString& text)
         return {};
     const QDateTime moment =
         QDateTime::fromString(text, text.contains(u'.') ? "yyyy-MM-dd HH:mm:ss.zzz" : "yyyy-MM-dd HH:mm:ss");
-    return QDate(1899, 12, 30).daysTo(moment.date()) + moment.time().msecsSinceStartOfDay() / 86'400'000.0;
+    // Before the end of 1899 the days count back, and the time of day still forward: 1899-12-29 06:00 is
+    // -1.25.
+    const auto days = double(QDate(1899, 12, 30).daysTo(moment.date()));
+    const double time = moment.time().msecsSinceStartOfDay() / 86'400'000.0;
+    return days < 0 ? days - time : days + time;
 }
 
 template <class Number>

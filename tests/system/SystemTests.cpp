@@ -279,30 +279,63 @@ TEST_F(System, AProgramGetsItsArgumentsAsTheyAreAndIsStoppedWhenItHangs)
     EXPECT_THROW(RunProgram(program, {"--wait"}, 50ms), Failure);
 }
 
-TEST_F(System, AProgramIsGivenUpOnlyWhenItSaysNothingForTooLong)
+/// "1" to "count".
+QStringList Numbers(int count)
+{
+    QStringList numbers;
+    for (int number = 1; number <= count; ++number)
+        numbers.append(QString::number(number));
+    return numbers;
+}
+
+// The silences are long enough for a slow start of the program, and shorter than its whole run.
+TEST_F(System, AWatchedProgramIsGivenUpOnlyWhenItsOutputSaysNothingForTooLong)
 {
     const QString program = QCoreApplication::applicationDirPath() + '/' + ProgramFileName("ShowArguments");
-    // Two seconds in all, a fifth of a second between its lines.
-    const QStringList lines{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    // Four seconds in all, a fifth of a second between its lines.
+    const QStringList lines = Numbers(20);
     const QString output =
-        QString::fromUtf8(RunProgram(program, QStringList{"--slowly"} + lines, 1s).output).remove(u'\r');
+        QString::fromUtf8(RunWatchedProgram(program, QStringList{"--slowly"} + lines, 3s, {}).output)
+            .remove(u'\r');
     EXPECT_EQ(output, lines.join('\n') + '\n');
-    EXPECT_THROW(RunProgram(program, {"--slowly", "1"}, 50ms), Failure);
+    EXPECT_THROW(RunWatchedProgram(program, {"--slowly", "1"}, 50ms, {}), Failure);
+    // What it writes to its errors does not break a silence.
+    EXPECT_THROW(RunWatchedProgram(program, QStringList{"--slowly", "--to-errors"} + lines, 3s, {}), Failure);
+    // A program that is not watched has a limit on its whole run, however it writes.
+    EXPECT_THROW(RunProgram(program, QStringList{"--slowly"} + lines, 3s), Failure);
+}
+
+TEST_F(System, AProgramThatGoesOnWritingIsGivenUpAsSoonAsItsWatcherSaysSo)
+{
+    const QString program = QCoreApplication::applicationDirPath() + '/' + ProgramFileName("ShowArguments");
+    qsizetype seen = 0;
+    try {
+        RunWatchedProgram(program, {"--endlessly"}, 60s, [&seen](QByteArrayView output) {
+            seen += output.size();
+            if (seen > (1 << 20))
+                throw Failure("It says too much.");
+        });
+        ADD_FAILURE() << "It was not given up";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Description(), "It says too much.");
+    }
+    EXPECT_GT(seen, 1 << 20);
+    EXPECT_THROW(RunProgram(program, {"--endlessly"}, 1s), Failure);
 }
 
 TEST_F(System, AProgramTalkedWithIsGivenUpOnlyWhenItSaysNothingForTooLong)
 {
     const QString program = QCoreApplication::applicationDirPath() + '/' + ProgramFileName("ShowArguments");
-    const QStringList lines{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const QStringList lines = Numbers(20);
     {
-        // Its lines come a fifth of a second apart, and are taken slowly: more than a second in all.
+        // Its lines come a fifth of a second apart, and are taken slowly: longer than the silence in all.
         RunningProgram running(program, QStringList{"--slowly"} + lines);
         ASSERT_TRUE(running.HasStarted());
         for (const QString& line : lines) {
-            EXPECT_EQ(QString::fromUtf8(running.ReadLine(1s)).remove(u'\r'), line);
+            EXPECT_EQ(QString::fromUtf8(running.ReadLine(3s)).remove(u'\r'), line);
             QThread::msleep(100);
         }
-        EXPECT_THROW(running.ReadLine(1s), Failure) << "it has ended";
+        EXPECT_THROW(running.ReadLine(3s), Failure) << "it has ended";
     }
     RunningProgram silent(program, {"--wait"});
     EXPECT_THROW(silent.ReadLine(100ms), Failure);

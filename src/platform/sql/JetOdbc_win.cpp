@@ -198,14 +198,14 @@ public:
             Check(result);
             if (length == SQL_NULL_DATA)
                 return {};
-            const std::size_t before = text.Text().size();
             if (!text.Take(length == SQL_NO_TOTAL ? std::nullopt : std::optional<std::int64_t>(length)))
                 break;
             // More to come, and nothing given: it would be asked for ever.
-            if (text.Text().size() == before)
+            if (text.HasStalled())
                 throw Error(kUnreadable + L"the driver gives a text without its characters.");
         }
-        return IsMoment(type) && !text.Text().empty() ? MomentText(text.Text()) : text.Text();
+        const std::wstring read = text.Text();
+        return IsMoment(type) ? jet::RoundedMoment(read).value_or(read) : read;
     }
 
 private:
@@ -359,7 +359,7 @@ Connection::Connection(const std::wstring& path, unsigned long timeLimitSeconds)
         }
     });
     if (!connected && !refused.empty())
-        throw Error(refused);
+        throw Refused(refused);
     if (!connected)
         throw NoDriver();
 
@@ -386,20 +386,8 @@ Connection::Connection(const std::wstring& path, unsigned long timeLimitSeconds)
 
 Connection::~Connection() = default;
 
-std::int64_t Connection::ReadRows(const std::wstring& table,
-                                  const std::function<void(const std::vector<std::wstring>&)>& take) const
+std::int64_t Connection::CountRows(const std::wstring& table) const
 {
-    {
-        const Statement statement(mHandles->connection, mHandles->timeLimit, FromTable(L"SELECT *", table));
-        const auto columns = statement.Columns();
-        std::vector<std::wstring> fields(columns.size());
-        while (statement.Fetch()) {
-            for (std::size_t column = 0; column < columns.size(); ++column)
-                fields[column] =
-                    statement.Text(static_cast<SQLUSMALLINT>(column + 1), columns[column].second);
-            take(fields);
-        }
-    }
     // The driver gives a count in a form of its own: it is read as text, as every value is.
     const Statement count(mHandles->connection, mHandles->timeLimit, FromTable(L"SELECT COUNT(*)", table));
     if (!count.Fetch())
@@ -407,11 +395,26 @@ std::int64_t Connection::ReadRows(const std::wstring& table,
     return WholeNumber(count.Text(1, SQL_WVARCHAR));
 }
 
-std::wstring MomentText(std::wstring_view text)
+std::int64_t Connection::ReadRows(const std::wstring& table, std::int64_t mostRows,
+                                  const std::function<void(const std::vector<std::wstring>&)>& take) const
 {
-    if (const auto moment = jet::RoundedMoment(text))
-        return *moment;
-    throw Error(L"The moment \"" + std::wstring(text) + L"\" is in a form of its own.");
+    const Statement statement(mHandles->connection, mHandles->timeLimit, FromTable(L"SELECT *", table));
+    const auto columns = statement.Columns();
+    std::vector<std::wstring> fields(columns.size());
+    std::int64_t rows = 0;
+    while (statement.Fetch()) {
+        if (++rows > mostRows)
+            throw Error(TooManyRows(table));
+        for (std::size_t column = 0; column < columns.size(); ++column)
+            fields[column] = statement.Text(static_cast<SQLUSMALLINT>(column + 1), columns[column].second);
+        take(fields);
+    }
+    return rows;
+}
+
+std::wstring TooManyRows(const std::wstring& table)
+{
+    return L"The table " + table + L" gives more rows than it holds.";
 }
 
 namespace {

@@ -42,6 +42,13 @@ private:
     std::wstring mText;
 };
 
+/// A driver that was loaded refused to open the file, as the Access Database Engine's versions from 2013 on
+/// refuse Jet 3's files; another driver may read it.
+class Refused : public Error {
+public:
+    using Error::Error;
+};
+
 /// None of the drivers is installed where this process can load it.
 class NoDriver : public Error {
 public:
@@ -54,7 +61,8 @@ std::vector<std::wstring> InstalledDrivers();
 /// A Jet file, open read only through the first driver of kDriverNames that this process can load.
 class Connection {
 public:
-    /// Throws NoDriver when no driver can be loaded, and Error when the file cannot be read.
+    /// Throws NoDriver when no driver can be loaded, Refused when those that can be refuse to open the file,
+    /// and Error when the file, once open, cannot be read.
     Connection(const std::wstring& path, unsigned long timeLimitSeconds);
     ~Connection();
     Connection(const Connection&) = delete;
@@ -62,10 +70,13 @@ public:
 
     const std::vector<Table>& Tables() const { return mTables; }
 
+    /// The number of rows that a table says it holds.
+    std::int64_t CountRows(const std::wstring& table) const;
+
     /// Gives each row of a table as the texts of its values, in the order of its columns: an empty text for
     /// Null, a moment as "2004-03-05 15:07:00", bytes in hexadecimal and numbers as the driver writes them.
-    /// Returns the number of rows that the table says it holds.
-    std::int64_t ReadRows(const std::wstring& table,
+    /// Returns the number of rows given; throws, rather than go on, at a row beyond `mostRows`.
+    std::int64_t ReadRows(const std::wstring& table, std::int64_t mostRows,
                           const std::function<void(const std::vector<std::wstring>&)>& take) const;
 
 private:
@@ -74,9 +85,8 @@ private:
     std::vector<Table> mTables;
 };
 
-/// A moment as the drivers write it ("2004-03-05", "2004-03-05 15:07:00", "2004-03-05 15:07:00.600"), in
-/// the one form "2004-03-05 15:07:00", rounded to the nearest second. Throws on any other text.
-std::wstring MomentText(std::wstring_view text);
+/// Why the rows of a table are given up: more come than its count.
+std::wstring TooManyRows(const std::wstring& table);
 
 // What the reader program and the program that starts it say to each other: a message is one line of UTF-8,
 // its fields each led by a tab. A field holds any text: a backslash, a tab, a line break and a NUL are

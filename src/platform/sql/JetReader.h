@@ -39,9 +39,10 @@ public:
     };
 
     /// Reads the list of tables and their columns. Throws NoJetReader when no driver is there, and a Failure
-    /// when the file cannot be read. A reader that says nothing for 10 s, and 1 s more for each megabyte of
-    /// the file, is given up; one that goes on giving rows is not, and neither is one whose rows wait for
-    /// the one who takes them.
+    /// when the file cannot be read. A reader program that says nothing for 10 s, and 1 s more for each
+    /// megabyte of the file, is given up; one that goes on giving rows is not, and neither is one whose rows
+    /// wait for the one who takes them, until it gives more rows than the table's count. A driver in this
+    /// process has that time for each statement, as far as it keeps time at all.
     explicit JetReader(const QString& path);
     JetReader(const QString& path, std::chrono::milliseconds silence);
     ~JetReader();

@@ -84,22 +84,36 @@ JetReader::Kind KindOf(const QString& type)
 
 } // namespace
 
-/// The programs run on the file one at a time. On a damaged file they can hang, or end as if all were well
-/// with rows missing; so each is given up when it is silent too long, and must not complain.
+/// The programs run on the file one at a time. On a damaged file they can hang, go on for ever, or end as if
+/// all were well with rows missing; so each is given up when it is silent too long or says more than the file
+/// could hold, and must not complain.
 struct JetReader::Driver {
     QString path;
     std::chrono::milliseconds silence;
+    /// No value is written in more than 64 times the bytes that it takes in the file: a number of 8 bytes
+    /// is written in at most some 330 digits, a yes/no of a bit as "1,", a character of one or two bytes in
+    /// at most three of UTF-8 (a quote doubled in two), a byte in two hexadecimal digits.
+    qint64 mostOutput = 64 * QFileInfo(path).size() + (1 << 20);
     /// The columns of moments of each table, by their places.
     QHash<QString, QList<qsizetype>> moments;
 
-    QString Run(const QString& program, QStringList options, const QString& table = {}) const
+    /// Runs one program on the file, or on one of its tables. `watch` is given each piece of its output.
+    QString Run(const QString& program, QStringList options, const QString& table = {},
+                const std::function<void(QByteArrayView)>& watch = {}) const
     {
         if (IsTakenForOption(table))
             throw Failure("The table " + table + " cannot be read by name.");
         options << path;
         if (!table.isEmpty())
             options << table;
-        const ProgramResult result = RunProgram(program, options, silence);
+        qint64 said = 0;
+        const ProgramResult result = RunWatchedProgram(program, options, silence, [&](QByteArrayView output) {
+            said += output.size();
+            if (said > mostOutput)
+                throw Failure(program + " says more than the file can hold.");
+            if (watch)
+                watch(output);
+        });
         if (result.exitCode != 0 || !result.errors.isEmpty())
             throw Failure(program + " says: " + QString::fromUtf8(result.errors).section(u'\n', 0, 0));
         return QString::fromUtf8(result.output);
@@ -146,11 +160,28 @@ JetReader::~JetReader() = default;
 
 void JetReader::ReadRows(const QString& table, const std::function<void(const QStringList&)>& take) const
 {
+    // The count first, so that an export that gives more rows than that is given up as soon as it does.
+    const auto stored = ParseWholeNumber(mDriver->Run("mdb-count", {}, table).trimmed());
+    if (!stored)
+        throw Failure("The rows of " + table + " cannot be counted.");
     const QString moment = "%Y-%m-%d %H:%M:%S";
+    std::int64_t given = 0;
+    bool isQuoted = false;
     const QString text =
-        mDriver->Run("mdb-export", {"--no-header", "--bin=hex", "-D", moment, "-T", moment}, table);
+        mDriver->Run("mdb-export", {"--no-header", "--bin=hex", "-D", moment, "-T", moment}, table,
+                     [&](QByteArrayView output) {
+                         // A row ends at a line break outside quotes; a doubled quote inside them changes
+                         // nothing.
+                         for (const char c : output) {
+                             isQuoted = isQuoted != (c == '"');
+                             given += !isQuoted && c == '\n' ? 1 : 0;
+                         }
+                         if (given > *stored)
+                             throw Failure("The table " + table + " gives more rows than it holds.");
+                     });
     // mdbtools rounds a moment to the second, and one that it rounds up to midnight it writes as 24:00:00 of
-    // the day before.
+    // the day before. A moment before the end of 1899 it writes as "1900-01-00 00:00:00", which is passed on
+    // as it is, as is any other form of its own.
     const QList<qsizetype> moments = mDriver->moments.value(table);
     std::int64_t rows = 0;
     for (CsvReader reader(text); !reader.AtEnd(); ++rows) {
@@ -158,15 +189,12 @@ void JetReader::ReadRows(const QString& table, const std::function<void(const QS
         for (const qsizetype column : moments) {
             if (column >= fields.size() || fields[column].isEmpty())
                 continue;
-            const auto moment = jet::RoundedMoment(fields[column].toStdWString());
-            if (!moment)
-                throw Failure("The moment \"" + fields[column] + "\" of " + table +
-                              " is in a form of its own.");
-            fields[column] = QString::fromStdWString(*moment);
+            if (const auto moment = jet::RoundedMoment(fields[column].toStdWString()))
+                fields[column] = QString::fromStdWString(*moment);
         }
         take(fields);
     }
-    if (ParseWholeNumber(mDriver->Run("mdb-count", {}, table).trimmed()) != rows)
+    if (*stored != rows)
         throw Failure("Not all rows of " + table + " are there.");
 }
 
@@ -185,7 +213,10 @@ void JetReader::CheckRows(const QString& table, const std::function<void()>& kee
     const auto stored = ParseWholeNumber(mDriver->Query("SELECT COUNT(*)" + from, {"--no-footer"}).trimmed());
     if (!read.hasMatch())
         throw Failure("The rows of " + table + " cannot be read.");
-    if (stored != (read.captured(1) == u"No" ? 0 : read.captured(1).toLongLong()))
+    const qint64 given = read.captured(1) == u"No" ? 0 : read.captured(1).toLongLong();
+    if (stored < given)
+        throw Failure("The table " + table + " gives more rows than it holds.");
+    if (stored != given)
         throw Failure("Not all rows of " + table + " are there.");
     keepAlive();
 }

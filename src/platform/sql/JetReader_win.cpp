@@ -79,7 +79,9 @@ public:
     std::int64_t ReadRows(const std::wstring& table,
                           const std::function<void(const std::vector<std::wstring>&)>& take) override
     {
-        return mConnection.ReadRows(table, take);
+        const std::int64_t stored = mConnection.CountRows(table);
+        mConnection.ReadRows(table, stored, take);
+        return stored;
     }
 
 private:
@@ -122,12 +124,20 @@ public:
     {
         const std::string asked = jetodbc::Line("rows", {table});
         mProgram.Write(QByteArray(asked.data(), static_cast<qsizetype>(asked.size())));
+        // The count comes first, so that a reader that goes on giving rows is given up as soon as it gives
+        // more.
+        std::optional<std::int64_t> stored;
+        std::int64_t rows = 0;
         for (;;) {
             const jetodbc::Message message = Next(mSilence);
-            if (message.tag == "V")
+            if (message.tag == "H" && message.fields.size() == 1 && !stored)
+                stored = Number(message.fields[0]);
+            else if (message.tag == "V" && stored && ++rows > *stored)
+                throw Failure(FromWide(jetodbc::TooManyRows(table)));
+            else if (message.tag == "V" && stored)
                 take(message.fields);
-            else if (message.tag == "E" && message.fields.size() == 1)
-                return Number(message.fields[0]);
+            else if (message.tag == "E" && message.fields.empty() && stored)
+                return *stored;
             else if (message.tag == "F" && message.fields.size() == 1)
                 throw Failure(FromWide(message.fields[0]));
             else
@@ -184,16 +194,20 @@ private:
     std::vector<jetodbc::Table> mTables;
 };
 
-/// A 64-bit driver where one is installed, the Access Database Engine's first; else, or where it refuses the
-/// file, the 32-bit one. The engine's versions from 2013 on refuse Jet 3's files, which the Jet driver reads.
+/// A 64-bit driver where one is installed, the Access Database Engine's first; else, or where it refuses to
+/// open the file, the 32-bit one. The engine's versions from 2013 on refuse Jet 3's files, which the Jet
+/// driver reads. What a driver finds wrong with a file that it has opened is not a refusal: the Jet driver
+/// may not look as closely.
 std::unique_ptr<Road> OpenRoad(const QString& path, std::chrono::milliseconds silence)
 {
     QString refused;
     try {
         return std::make_unique<ThisProcess>(path.toStdWString(), silence);
     } catch (const jetodbc::NoDriver&) {
+    } catch (const jetodbc::Refused& refusal) {
+        refused = FromWide(refusal.Text());
     } catch (const jetodbc::Error& error) {
-        refused = FromWide(error.Text());
+        throw Failure(FromWide(error.Text()));
     }
     try {
         return std::make_unique<ReaderProgram>(path, silence);

@@ -6,10 +6,15 @@
 namespace duzo::jet {
 namespace {
 
-/// The number that the digits of `text` give, where all are digits.
+bool AreDigits(std::wstring_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
+/// The number that the few digits of `text` give, where all are digits.
 std::optional<int> Digits(std::wstring_view text)
 {
-    if (text.empty() || !std::ranges::all_of(text, [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+    if (!AreDigits(text))
         return {};
     int number = 0;
     for (const wchar_t c : text)
@@ -24,6 +29,18 @@ std::wstring Padded(long long number, std::size_t width)
     for (auto digit = text.rbegin(); digit != text.rend(); ++digit, number /= 10)
         *digit = static_cast<wchar_t>(L'0' + number % 10);
     return text;
+}
+
+// No character has this unit, so a buffer filled with it shows how far the driver wrote.
+constexpr wchar_t kNoCharacter = 0xFFFF;
+
+/// The length of a chunk that was cut, by the driver's closing NUL: the last NUL that it wrote.
+std::size_t LengthByEnd(const std::wstring& chunk)
+{
+    const std::size_t written = chunk.find_last_not_of(kNoCharacter);
+    if (written == std::wstring::npos)
+        return 0;
+    return std::min(chunk[written] == L'\0' ? written : written + 1, ChunkedText::kChunk);
 }
 
 } // namespace
@@ -52,7 +69,8 @@ std::optional<std::wstring> RoundedMoment(std::wstring_view text)
         minutes = Digits(text.substr(14, 2));
         seconds = Digits(text.substr(17, 2));
         const std::wstring_view fraction = text.substr(19);
-        if (!fraction.empty() && (fraction[0] != L'.' || !Digits(fraction.substr(1))))
+        // A fraction may have any number of digits; its first alone decides the rounding.
+        if (!fraction.empty() && (fraction[0] != L'.' || !AreDigits(fraction.substr(1))))
             return {};
         roundsUp = fraction.size() > 1 && fraction[1] >= L'5';
     }
@@ -60,13 +78,14 @@ std::optional<std::wstring> RoundedMoment(std::wstring_view text)
     if (!hours || !minutes || !seconds || *minutes > 59 || *seconds > 59 || *hours > 24 ||
         (*hours == 24 && (*minutes != 0 || *seconds != 0 || roundsUp)))
         return {};
-    const auto moment = sys_days(date) + std::chrono::hours(*hours) + std::chrono::minutes(*minutes) +
-                        std::chrono::seconds(*seconds + (roundsUp ? 1 : 0));
+    // The last second there is cannot be rounded into a year of five digits.
+    const auto last = sys_days(std::chrono::year(9999) / December / 31) + 86'399s;
+    const auto moment = std::min<sys_seconds>(last, sys_days(date) + std::chrono::hours(*hours) +
+                                                        std::chrono::minutes(*minutes) +
+                                                        std::chrono::seconds(*seconds + (roundsUp ? 1 : 0)));
     const auto midnight = floor<days>(moment);
     const year_month_day rounded(midnight);
     const hh_mm_ss time(moment - midnight);
-    if (rounded.year() > std::chrono::year(9999))
-        return {};
     return Padded(static_cast<int>(rounded.year()), 4) + L'-' +
            Padded(static_cast<unsigned>(rounded.month()), 2) + L'-' +
            Padded(static_cast<unsigned>(rounded.day()), 2) + L' ' + Padded(time.hours().count(), 2) + L':' +
@@ -75,22 +94,39 @@ std::optional<std::wstring> RoundedMoment(std::wstring_view text)
 
 wchar_t* ChunkedText::Buffer()
 {
-    mBuffer.fill(L'\0');
+    mBuffer.fill(kNoCharacter);
     return mBuffer.data();
 }
 
 bool ChunkedText::Take(std::optional<std::int64_t> bytesLeft)
 {
-    // A chunk that is cut short ends at its closing NUL: a driver may stop short of a full buffer, rather
-    // than part a pair of UTF-16 units or a character of several bytes in its code page. The last chunk is as
-    // long as the driver says, and may hold a NUL of the text's own.
-    const bool isCut = !bytesLeft || *bytesLeft >= static_cast<std::int64_t>(kBufferBytes);
-    const auto end = mBuffer.begin() + kChunk;
-    const auto last = isCut ? std::find(mBuffer.begin(), end, L'\0')
-                            : mBuffer.begin() + std::clamp<std::int64_t>(
-                                                    *bytesLeft / std::int64_t{sizeof(wchar_t)}, 0, kChunk);
-    mText.append(mBuffer.begin(), last);
-    return isCut;
+    constexpr auto kUnit = std::int64_t{sizeof(wchar_t)};
+    // A driver may stop a chunk short of a full buffer, rather than part a pair of UTF-16 units or a
+    // character of several bytes in its code page, and a chunk may hold a NUL of the text's own. Where the
+    // driver says what was left before each chunk, a cut one is as long as the difference; else it ends at
+    // the driver's closing NUL, the last one that it wrote.
+    if (!mCut.empty()) {
+        const std::size_t length = mCutBytesLeft && bytesLeft
+                                       ? static_cast<std::size_t>(std::clamp<std::int64_t>(
+                                             (*mCutBytesLeft - *bytesLeft) / kUnit, 0, kChunk))
+                                       : LengthByEnd(mCut);
+        mText.append(mCut, 0, length);
+        mHasStalled = length == 0;
+        mCut.clear();
+    }
+    if (!bytesLeft || *bytesLeft >= static_cast<std::int64_t>(kBufferBytes)) {
+        mCut.assign(mBuffer.begin(), mBuffer.end());
+        mCutBytesLeft = bytesLeft;
+        return true;
+    }
+    // The last chunk is as long as the driver says.
+    mText.append(mBuffer.begin(), mBuffer.begin() + std::clamp<std::int64_t>(*bytesLeft / kUnit, 0, kChunk));
+    return false;
+}
+
+std::wstring ChunkedText::Text() const
+{
+    return mCut.empty() ? mText : mText + mCut.substr(0, LengthByEnd(mCut));
 }
 
 } // namespace duzo::jet

@@ -63,37 +63,70 @@ QByteArray RunningProgram::ReadLine(std::chrono::milliseconds silence)
     return line;
 }
 
-ProgramResult RunProgram(const QString& program, const QStringList& arguments,
-                         std::chrono::milliseconds silence)
+namespace {
+
+/// Runs a program to its end, given up after `limit`: of its whole run, or where `isSilence`, of each silence
+/// of its standard output.
+ProgramResult Run(const QString& program, const QStringList& arguments, std::chrono::milliseconds limit,
+                  bool isSilence, const std::function<void(QByteArrayView)>& watch)
 {
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, arguments);
     if (!process.waitForStarted())
         throw Failure(QString("The program %1 could not be started: %2").arg(program, process.errorString()));
+    const auto giveUp = [&process] {
+        process.kill();
+        process.waitForFinished();
+    };
     ProgramResult result;
-    // The waiting reads what the program writes; whatever came in a while starts the silence again.
-    const auto slice = std::min<std::chrono::milliseconds>(silence, std::chrono::milliseconds(100));
-    QDeadlineTimer deadline(silence);
+    // The waiting reads what the program writes, so that it is never held up by a full pipe.
+    const auto slice = std::min<std::chrono::milliseconds>(limit, std::chrono::milliseconds(100));
+    QDeadlineTimer deadline(limit);
+    const auto take = [&] {
+        const QByteArray output = process.readAllStandardOutput();
+        result.errors += process.readAllStandardError();
+        if (output.isEmpty())
+            return;
+        result.output += output;
+        if (isSilence)
+            deadline.setRemainingTime(limit);
+        try {
+            if (watch)
+                watch(output);
+        } catch (...) {
+            giveUp();
+            throw;
+        }
+    };
     while (!process.waitForFinished(static_cast<int>(slice.count())) &&
            process.state() != QProcess::NotRunning) {
-        const qsizetype said = result.output.size() + result.errors.size();
-        result.output += process.readAllStandardOutput();
-        result.errors += process.readAllStandardError();
-        if (result.output.size() + result.errors.size() != said)
-            deadline.setRemainingTime(silence);
-        else if (deadline.hasExpired()) {
-            process.kill();
-            process.waitForFinished();
+        take();
+        if (deadline.hasExpired()) {
+            giveUp();
             throw Failure(QString("The program %1 did not finish in time.").arg(program));
         }
     }
     if (process.exitStatus() == QProcess::CrashExit)
         throw Failure(QString("The program %1 stopped unexpectedly.").arg(program));
     result.exitCode = process.exitCode();
-    result.output += process.readAllStandardOutput();
-    result.errors += process.readAllStandardError();
+    take();
     return result;
+}
+
+} // namespace
+
+ProgramResult RunProgram(const QString& program, const QStringList& arguments,
+                         std::chrono::milliseconds limit)
+{
+    return Run(program, arguments, limit, false, {});
+}
+
+ProgramResult RunWatchedProgram(const QString& program, const QStringList& arguments,
+                                std::chrono::milliseconds silence,
+                                const std::function<void(QByteArrayView)>& watch)
+{
+    return Run(program, arguments, silence, true, watch);
 }
 
 } // namespace duzo

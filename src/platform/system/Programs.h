@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class QProcess;
@@ -61,9 +62,16 @@ private:
     bool mHasStarted = false;
 };
 
-/// Runs a program to its end. Throws when it cannot be started, crashes or says nothing for longer than
-/// `silence`: one that is still writing is not given up, however long it takes.
+/// Runs a program to its end. Throws when it cannot be started, crashes or runs longer than `limit`.
 ProgramResult RunProgram(const QString& program, const QStringList& arguments,
-                         std::chrono::milliseconds silence);
+                         std::chrono::milliseconds limit);
+
+/// Runs a program that writes as it works to its end, however long that takes. Throws when it cannot be
+/// started, crashes, or writes nothing to its standard output for as long as `silence` (what it writes to its
+/// errors does not break a silence); and gives it up at once when `watch`, which is given each piece of its
+/// standard output as it comes, throws.
+ProgramResult RunWatchedProgram(const QString& program, const QStringList& arguments,
+                                std::chrono::milliseconds silence,
+                                const std::function<void(QByteArrayView output)>& watch);
 
 } // namespace duzo

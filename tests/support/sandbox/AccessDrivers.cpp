@@ -13,6 +13,8 @@ const char* Describe(AccessDrivers drivers)
         return "a 64-bit Access Database Engine that refuses the file, beside the 32-bit Jet driver";
     case AccessDrivers::RefusingEngineAlone:
         return "a 64-bit Access Database Engine that refuses the file, and no other driver";
+    case AccessDrivers::EngineAndJet:
+        return "the 64-bit Access Database Engine beside the 32-bit Jet driver";
     case AccessDrivers::None:
         return "no Access driver";
     }

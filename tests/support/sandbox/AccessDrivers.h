@@ -13,6 +13,7 @@ enum class AccessDrivers {
     /// the Jet driver
     RefusingEngine,
     RefusingEngineAlone, ///< that engine, without the Jet driver
+    EngineAndJet,        ///< the Access Database Engine's driver beside the Jet driver
     None,                ///< none at all, as on a Windows without its 32-bit half
 };
 

@@ -36,6 +36,8 @@ QByteArray Drivers(AccessDrivers drivers)
         return RefusingEngine() + kOnly32Bit;
     case AccessDrivers::RefusingEngineAlone:
         return RefusingEngine();
+    case AccessDrivers::EngineAndJet:
+        return kEngine64Bit + kOnly32Bit;
     case AccessDrivers::None:
         break;
     }
