@@ -320,7 +320,8 @@ TEST_F(System, AProgramThatGoesOnWritingIsGivenUpAsSoonAsItsWatcherSaysSo)
         EXPECT_EQ(failure.Description(), "It says too much.");
     }
     EXPECT_GT(seen, 1 << 20);
-    EXPECT_THROW(RunProgram(program, {"--endlessly"}, 1s), Failure);
+    // Whatever it writes meanwhile is kept, so the limit is short.
+    EXPECT_THROW(RunProgram(program, {"--endlessly"}, 200ms), Failure);
 }
 
 TEST_F(System, AProgramTalkedWithIsGivenUpOnlyWhenItSaysNothingForTooLong)

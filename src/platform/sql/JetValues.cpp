@@ -104,12 +104,15 @@ bool ChunkedText::Take(std::optional<std::int64_t> bytesLeft)
     // A driver may stop a chunk short of a full buffer, rather than part a pair of UTF-16 units or a
     // character of several bytes in its code page, and a chunk may hold a NUL of the text's own. Where the
     // driver says what was left before each chunk, a cut one is as long as the difference; else it ends at
-    // the driver's closing NUL, the last one that it wrote.
+    // the driver's closing NUL, the last one that it wrote. Never past that NUL: a driver whose lengths do
+    // not add up would otherwise bring the NUL and the units that it never wrote into the text.
     if (!mCut.empty()) {
-        const std::size_t length = mCutBytesLeft && bytesLeft
-                                       ? static_cast<std::size_t>(std::clamp<std::int64_t>(
-                                             (*mCutBytesLeft - *bytesLeft) / kUnit, 0, kChunk))
-                                       : LengthByEnd(mCut);
+        const std::size_t written = LengthByEnd(mCut);
+        const std::size_t length =
+            mCutBytesLeft && bytesLeft
+                ? std::min(written, static_cast<std::size_t>(std::clamp<std::int64_t>(
+                                        (*mCutBytesLeft - *bytesLeft) / kUnit, 0, kChunk)))
+                : written;
         mText.append(mCut, 0, length);
         mHasStalled = length == 0;
         mCut.clear();
